@@ -1,0 +1,52 @@
+# A newcomer's two commands on a fresh Debian machine: `make run` and `make test`.
+# Each target installs what it needs (as root), configures and builds first.
+
+BUILD     ?= build
+BUILDTYPE ?= RelWithDebInfo
+JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
+
+# Debian packages the project needs to build, test and run.
+DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
+                fonts-noto-cjk fonts-dejavu-core sqlite3
+
+.PHONY: deps configure build run test screenshot clean
+
+deps:
+	@missing=""; for p in $(DEB_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    if [ "$$(id -u)" = 0 ]; then \
+	        echo "Installing:$$missing"; \
+	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing >/dev/null || exit 1; \
+	    else \
+	        echo "Missing Debian packages. Run:"; \
+	        echo "  sudo apt-get install -y$$missing"; \
+	        exit 1; \
+	    fi; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILDTYPE) $(CMAKE_ARGS)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+# Starts the trainer with run/ as its current directory, with a demo bank there.
+run: build
+	@mkdir -p run
+	@[ -f run/drv2013.db ] || $(BUILD)/tools/makebank/makebank run/drv2013.db
+	cd run && ../$(BUILD)/drvtrainer
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
+screenshot: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots
+
+clean:
+	rm -rf $(BUILD)

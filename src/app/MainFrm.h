@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class AnchorLayout;
+class PictureBox;
+class QuestionLabel;
+class StringGrid;
+
+// The main window: the practice screen. It keeps its state in its controls:
+// the question list in the answer card's cells, the mode text in the caption
+// of lblTestType, the correct answer of the question on screen in lblAnswer.
+//
+// The class is defined across several files, one for each part of the
+// practice screen (src/app: frame and layout; src/practice: question
+// display, answer card, ...).
+class TFrmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFrmMain(QWidget *parent = nullptr);
+    ~TFrmMain() override;
+
+    // Header and side bar
+    QLabel *Image1 = nullptr;
+    QLabel *lblName = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *lblUrl = nullptr;
+    QLabel *lblTips = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QFrame *Bevel3 = nullptr;
+    QLabel *lblTimeout = nullptr;
+    QToolButton *sbtnSXLX = nullptr;
+    QToolButton *sbtnSJLX = nullptr;
+    QToolButton *sbtnZJLX = nullptr;
+    QToolButton *sbtnZXLX = nullptr;
+    QToolButton *sbtnCTLX = nullptr;
+    QToolButton *sbtnQZMN = nullptr;
+    QToolButton *sbtnAbout = nullptr;
+
+    // Question area
+    QLabel *lblTiku = nullptr;
+    QLabel *lblTestType = nullptr;
+    QuestionLabel *lblQuestion = nullptr;
+    PictureBox *imgTest = nullptr;
+
+    // Answer row
+    QPushButton *btnSaveWrong = nullptr;
+    QPushButton *btnShowCorrectAnswer = nullptr;
+    QPushButton *btnPre = nullptr;
+    QPushButton *btnNext = nullptr;
+    QPushButton *btnA = nullptr;
+    QPushButton *btnB = nullptr;
+    QPushButton *btnC = nullptr;
+    QPushButton *btnD = nullptr;
+    QPushButton *btnCorrect = nullptr;
+    QPushButton *btnWrong = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *lblUserAnswer = nullptr;
+    PictureBox *imgCorrect = nullptr;
+    PictureBox *imgWrong = nullptr;
+    QFrame *Bevel2 = nullptr;
+    QLabel *lblCorrectAnswerCaption = nullptr;
+    QLabel *lblAnswer = nullptr;
+
+    // Options row and answer card
+    QLabel *lblAutoNext = nullptr;
+    QComboBox *cbAutoNext = nullptr;
+    QCheckBox *cbAutoSetWrong = nullptr;
+    QCheckBox *cbRightAutoNext = nullptr;
+    QCheckBox *cbWrongAutoNext = nullptr;
+    StringGrid *sg = nullptr;
+    QTimer *tmTimeout = nullptr;
+    QTimer *tmAutoNext = nullptr;
+
+    // The mode text: the caption of lblTestType.
+    QString modeText() const;
+    void setModeText(const QString &text);
+
+    // Window-level handlers
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+
+    // Question display (src/practice/questiondisplay.cpp)
+    void ShowQuestion(const QString &number, const QString &id);
+
+    // Answer card (src/practice/answercard.cpp)
+    void BuildAnswerCard(int count);
+    void LoadQuestionList(const QString &idStatement, const QString &count);
+    void SelectCardCell(const QString &position);
+    void FitCardColumns();
+    void sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void sgSelectCell(int col, int row, bool &canSelect);
+
+    AnchorLayout *m_anchors = nullptr;
+    bool m_shown = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "bank/resulttable.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// The question bank: the file drv2013.db in the current directory. Every
+// routine opens the file, runs one statement and closes it again; no
+// connection outlives a call. Nothing here shows anything: errors are thrown
+// as BankError and shown by the caller's guard.
+//
+// Values travel as statement parameters ("?"), never spliced into the text.
+// A QString parameter is bound as code page 936 text, an integer as an
+// integer, a QByteArray as a blob. Use idParam() for question ids.
+//
+// A missing file is never created: opening it fails with
+// "Failed to open database "<path>" : <engine message>". A bank locked by
+// another process is waited for (kBusyTimeoutMs) before a statement fails.
+
+inline constexpr const char *kBankFileName = "drv2013.db";
+inline constexpr int kBusyTimeoutMs = 3000;
+
+// The current directory, the platform separator and the file name.
+QString DBFilePath(const QString &fileName);
+// DBFilePath("drv2013.db").
+QString BankFilePath();
+
+// Runs one SELECT and returns its whole result. Throws BankError with
+// "Error executing SQL" (cannot prepare) or "Could not retrieve data"
+// (a row cannot be read), the engine's code and description, the statement
+// and the engine's message.
+ResultTable QueryBank(const QString &sql, const QVariantList &params = {});
+
+// Runs one statement to completion on a file in the current directory.
+// Returns false when it fails; *error then holds the same kind of text as a
+// failing QueryBank. Failing to open the file throws.
+bool ExecOnFile(const QString &fileName, const QString &sql, const QVariantList &params = {},
+                QString *error = nullptr);
+bool ExecBank(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
+
+// ExecBank that throws BankError when the statement fails: every write of the
+// program goes through here, so that a failed write is reported.
+void WriteBank(const QString &sql, const QVariantList &params = {});
+
+// The wrong-question book and the stored answers. All throw on failure.
+void MarkWrong(const QString &id);
+void UnmarkWrong(const QString &id);
+void ClearUserAnswers();
+// Stores an answer given to a question (practice and exam).
+void StoreUserAnswer(const QString &id, const QString &answer);
+
+// A question id as a statement parameter: an integer when the text is one,
+// otherwise the text itself (which then matches no integer id).
+QVariant idParam(const QString &id);
+
+// Engine's English description of a result code (e.g. 1 -> "SQL error or
+// missing database").
+QString engineCodeDescription(int code);

@@ -1,0 +1,4 @@
+list(APPEND DRV_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/bankerror.h
+    ${CMAKE_CURRENT_LIST_DIR}/schema.h
+)

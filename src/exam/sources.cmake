@@ -1,0 +1,2 @@
+list(APPEND DRV_SOURCES
+)

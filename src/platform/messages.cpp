@@ -1,0 +1,50 @@
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+MessageRoutine &routine()
+{
+    static MessageRoutine current;
+    return current;
+}
+
+void showBox(MessageKind kind, const QString &text)
+{
+    // Boxes belong to the window the user is working in.
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    const QString title = QApplication::applicationDisplayName();
+    if (kind == MessageKind::Error)
+        QMessageBox::critical(parent, title, text);
+    else
+        QMessageBox::information(parent, title, text);
+}
+
+void show(MessageKind kind, const QString &text)
+{
+    if (routine())
+        routine()(kind, text);
+    else
+        showBox(kind, text);
+}
+
+} // namespace
+
+void showErrorBox(const QString &text)
+{
+    show(MessageKind::Error, text);
+}
+
+void showMessage(const QString &text)
+{
+    show(MessageKind::Information, text);
+}
+
+void setMessageRoutine(MessageRoutine newRoutine)
+{
+    routine() = std::move(newRoutine);
+}

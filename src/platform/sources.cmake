@@ -1,0 +1,8 @@
+list(APPEND DRV_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/guard.h
+    ${CMAKE_CURRENT_LIST_DIR}/guard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/messages.h
+    ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/urlopener.h
+    ${CMAKE_CURRENT_LIST_DIR}/urlopener.cpp
+)

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QVector>
+#include <functional>
+
+#include <stdexcept>
+
+class QPainter;
+
+// "Grid index out of range": a move to a column or row the grid lacks.
+class GridError : public std::runtime_error
+{
+public:
+    GridError()
+        : std::runtime_error("Grid index out of range")
+    {
+    }
+};
+
+// The model of a StringGrid: plain cell texts; Qt::DisplayRole is the whole
+// text of a cell, hidden part included.
+class StringGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit StringGridModel(int columns, int rows, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString &text);
+    void setRows(int rows);
+    void clearAll();
+
+private:
+    int m_columns;
+    int m_rows;
+    QVector<QString> m_cells;
+};
+
+// A grid of text cells with one current cell, behaving like the classic
+// string grid that the screens are designed around:
+// - the selection callback runs before every move of the current cell (mouse,
+//   keyboard, setCol/setRow); if it throws, the cell does not move;
+// - setCol/setRow move only when the value changes, and each raises the
+//   callback for the cell it moves to;
+// - a column or row the grid lacks raises "Grid index out of range";
+// - a mouse click raises the callback even on the current cell;
+// - a drawing hook runs for each cell after the grid's own painting.
+class StringGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    using SelectCallback = std::function<void(int col, int row, bool &canSelect)>;
+    using DrawCallback
+            = std::function<void(QPainter *painter, const QRect &rect, int col, int row, bool selected)>;
+
+    explicit StringGrid(int columns, int rows, QWidget *parent = nullptr);
+
+    StringGridModel *cells() const { return m_model; }
+    QString cell(int col, int row) const { return m_model->cell(col, row); }
+    void setCell(int col, int row, const QString &text) { m_model->setCell(col, row, text); }
+    int colCount() const { return m_model->columnCount(); }
+    int rowCount() const { return m_model->rowCount(); }
+    void setRowCount(int rows); // at least 1; the current cell stays inside
+
+    int col() const;
+    int row() const;
+    void setCol(int col); // throws GridError on a column the grid lacks
+    void setRow(int row);
+    QString currentText() const { return cell(col(), row()); }
+
+    void setColumnWidths(int width);
+    void setRowHeights(int height);
+
+    void setSelectCallback(SelectCallback callback) { m_onSelect = std::move(callback); }
+    void setDrawCallback(DrawCallback callback) { m_onDraw = std::move(callback); }
+    // Text shown by the grid's own painting: by default the text up to its
+    // first control character (the number and the mark of a card cell).
+    void setMultiLine(bool multiLine) { m_multiLine = multiLine; }
+    bool multiLine() const { return m_multiLine; }
+    void setGridLineWidth(int width);
+    int gridLineWidth() const { return m_lineWidth; }
+
+    void drawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected) const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Runs the callback, then moves. Throws what the callback throws.
+    void moveTo(int col, int row);
+    void userMoveTo(int col, int row); // through the guard
+
+    StringGridModel *m_model;
+    SelectCallback m_onSelect;
+    DrawCallback m_onDraw;
+    bool m_multiLine = false;
+    int m_lineWidth = 1;
+};

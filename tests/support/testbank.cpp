@@ -1,0 +1,248 @@
+#include "testbank.h"
+
+#include "bank/schema.h"
+#include "platform/messages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+QByteArray gbk(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    return encoder.encode(text);
+}
+
+QString fromGbk(const QByteArray &bytes)
+{
+    QStringDecoder decoder("GBK");
+    return decoder.decode(bytes);
+}
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(std::string("fixture bank: ") + sqlite3_errmsg(db));
+}
+
+void bindVariant(sqlite3_stmt *stmt, int index, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(stmt, index);
+    } else if (value.typeId() == QMetaType::QString) {
+        const QByteArray bytes = gbk(value.toString());
+        sqlite3_bind_text(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    } else if (value.typeId() == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    } else if (value.typeId() == QMetaType::Double) {
+        sqlite3_bind_double(stmt, index, value.toDouble());
+    } else {
+        sqlite3_bind_int64(stmt, index, value.toLongLong());
+    }
+}
+
+} // namespace
+
+QVector<QuestionRow> sampleRows(int n)
+{
+    static const char *letters[] = { "A", "B", "C", "D" };
+    QVector<QuestionRow> rows;
+    for (int id = 1; id <= n; ++id) {
+        QuestionRow row;
+        row.id = id;
+        row.bigCategory = (id - 1) % 4 + 1;
+        const bool choice = id % 2 == 1;
+        row.testType = choice ? 1 : 2;
+        row.question = QString("第%1题：机动车在道路上行驶应当怎样？").arg(id);
+        if (choice) {
+            row.optionA = QString("选项甲%1").arg(id);
+            row.optionB = QString("选项乙%1").arg(id);
+            row.optionC = QString("选项丙%1").arg(id);
+            row.optionD = QString("选项丁%1").arg(id);
+            row.answer = letters[(id / 2) % 4];
+        } else {
+            row.answer = id % 4 == 0 ? QStringLiteral("对") : QStringLiteral("错");
+        }
+        row.frequency = id % 5 + 1;
+        if (id % 3 == 0) {
+            row.testCategory = 2;
+            row.pic = jpegBytes(QSize(100 + id % 50, 60 + id % 30), QColor::fromHsv(id * 37 % 360, 200, 200));
+            row.picName = QString("P%1").arg(id, 4, 10, QChar('0'));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+static QByteArray imageBytes(QSize size, QColor color, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.drawLine(0, 0, size.width() - 1, size.height() - 1);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray jpegBytes(QSize size, QColor color)
+{
+    return imageBytes(size, color, "JPEG");
+}
+
+QByteArray pngBytes(QSize size, QColor color)
+{
+    return imageBytes(size, color, "PNG");
+}
+
+QString createBank(const QString &dir, const QVector<QuestionRow> &rows)
+{
+    const QString path = QDir(dir).filePath("drv2013.db");
+    QFile::remove(path);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        throw std::runtime_error("fixture bank: cannot create");
+    check(sqlite3_exec(db, kBankSchema, nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt *stmt = nullptr;
+    check(sqlite3_prepare_v2(db,
+                             "insert into tb_test (id, bigCategory, testCategory, testType, question, "
+                             "optionA, optionB, optionC, optionD, Answer, userAnswer, easyWrong, "
+                             "frequency, pic, picName) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                             -1, &stmt, nullptr),
+          db);
+    for (const QuestionRow &row : rows) {
+        sqlite3_reset(stmt);
+        bindVariant(stmt, 1, row.id);
+        bindVariant(stmt, 2, row.bigCategory);
+        bindVariant(stmt, 3, row.testCategory);
+        bindVariant(stmt, 4, row.testType);
+        bindVariant(stmt, 5, row.question);
+        bindVariant(stmt, 6, row.optionA);
+        bindVariant(stmt, 7, row.optionB);
+        bindVariant(stmt, 8, row.optionC);
+        bindVariant(stmt, 9, row.optionD);
+        bindVariant(stmt, 10, row.answer);
+        bindVariant(stmt, 11, row.userAnswer);
+        bindVariant(stmt, 12, row.easyWrong);
+        bindVariant(stmt, 13, row.frequency);
+        bindVariant(stmt, 14, row.pic.isEmpty() ? QVariant() : QVariant(row.pic));
+        bindVariant(stmt, 15, row.picName);
+        check(sqlite3_step(stmt), db);
+    }
+    sqlite3_finalize(stmt);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+    return path;
+}
+
+QVariant bankValue(const QString &dbPath, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("fixture bank: cannot open");
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt *stmt = nullptr;
+    check(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr), db);
+    QVariant result;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        switch (sqlite3_column_type(stmt, 0)) {
+        case SQLITE_INTEGER:
+            result = qlonglong(sqlite3_column_int64(stmt, 0));
+            break;
+        case SQLITE_FLOAT:
+            result = sqlite3_column_double(stmt, 0);
+            break;
+        case SQLITE_TEXT:
+            result = fromGbk(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
+                                        sqlite3_column_bytes(stmt, 0)));
+            break;
+        case SQLITE_BLOB:
+            result = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 0)),
+                                sqlite3_column_bytes(stmt, 0));
+            break;
+        default:
+            break;
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return result;
+}
+
+void bankExec(const QString &dbPath, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    char *message = nullptr;
+    const QByteArray bytes = gbk(sql);
+    const int rc = sqlite3_exec(db, bytes.constData(), nullptr, nullptr, &message);
+    const std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("fixture bank: " + text);
+}
+
+QString realBankSource()
+{
+    // Tests run from the build tree; the real bank sits beside the project.
+    const QString fromSource = QStringLiteral(DRV_SOURCE_DIR "/../shared/realbank/drv2013.db");
+    return QFile::exists(fromSource) ? QDir::cleanPath(fromSource) : QString();
+}
+
+QString copyRealBank(const QString &dir)
+{
+    const QString source = realBankSource();
+    if (source.isEmpty())
+        return {};
+    const QString target = QDir(dir).filePath("drv2013.db");
+    QFile::remove(target);
+    QFile::copy(source, target);
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+BankDir::BankDir()
+    : m_oldCwd(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+BankDir::~BankDir()
+{
+    QDir::setCurrent(m_oldCwd);
+}
+
+QString BankDir::bankPath() const
+{
+    return QDir(m_dir.path()).filePath("drv2013.db");
+}
+
+MessageLog::MessageLog()
+{
+    setMessageRoutine([this](MessageKind kind, const QString &text) {
+        (kind == MessageKind::Error ? errors : messages).append(text);
+    });
+}
+
+MessageLog::~MessageLog()
+{
+    setMessageRoutine({});
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <QVector>
+
+// One row of tb_test for a fixture bank. Text is written in code page 936.
+struct QuestionRow
+{
+    int id = 0;
+    QVariant bigCategory = 1;
+    QVariant testCategory = 1; // 1 text, 2 picture
+    QVariant testType = 1; // 1 choice, 2 true/false
+    QString question;
+    QString optionA, optionB, optionC, optionD;
+    QString answer;
+    QVariant userAnswer = QString();
+    QVariant easyWrong = QString();
+    QVariant frequency = 1;
+    QByteArray pic; // empty: NULL
+    QVariant picName = QString();
+};
+
+// n rows: odd ids choice questions with answer "A".."D" cycling, even ids
+// true/false questions ("对" for ids divisible by 4, else "错"); every third
+// row a picture question with a real JPEG. Chapters cycle 1..4.
+QVector<QuestionRow> sampleRows(int n);
+
+// A real JPEG (or PNG) picture of the given size.
+QByteArray jpegBytes(QSize size = QSize(120, 80), QColor color = Qt::blue);
+QByteArray pngBytes(QSize size = QSize(120, 80), QColor color = Qt::red);
+
+// Writes dir/drv2013.db with the bank's schema and these rows.
+QString createBank(const QString &dir, const QVector<QuestionRow> &rows);
+
+// Direct reads and writes for assertions, independent of the program's bank layer.
+QVariant bankValue(const QString &dbPath, const QString &sql); // first column of first row; text decoded from GBK
+void bankExec(const QString &dbPath, const QString &sql);
+
+// The real-world bank in ../shared/realbank, copied into dir; empty when absent.
+QString realBankSource(); // path of the read-only original, or empty
+QString copyRealBank(const QString &dir);
+
+// A temporary folder that is the current directory while the object lives.
+class BankDir
+{
+public:
+    BankDir();
+    ~BankDir();
+    QString path() const { return m_dir.path(); }
+    QString bankPath() const;
+    bool isValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldCwd;
+};
+
+// Records the program's message boxes instead of showing them.
+class MessageLog
+{
+public:
+    MessageLog();
+    ~MessageLog();
+    QStringList errors;
+    QStringList messages;
+    void clear()
+    {
+        errors.clear();
+        messages.clear();
+    }
+};
