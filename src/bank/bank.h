@@ -58,3 +58,33 @@ QVariant idParam(const QString &id);
 // Engine's English description of a result code (e.g. 1 -> "SQL error or
 // missing database").
 QString engineCodeDescription(int code);
+
+struct sqlite3;
+
+// One open connection, for the few places that run many statements on one
+// file: building a bank, importing pictures. The routines above are built on
+// it. Opening a missing file throws "Failed to open database ..." unless the
+// mode is Create. The destructor closes the file.
+class BankConnection
+{
+public:
+    enum class Mode { Existing, Create };
+    explicit BankConnection(const QString &path, Mode mode = Mode::Existing);
+    ~BankConnection();
+    BankConnection(const BankConnection &) = delete;
+    BankConnection &operator=(const BankConnection &) = delete;
+
+    // As QueryBank, on this connection.
+    ResultTable query(const QString &sql, const QVariantList &params = {});
+    // Runs one statement to completion; false and *error as ExecOnFile.
+    bool tryExec(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
+    // tryExec that throws BankError.
+    void exec(const QString &sql, const QVariantList &params = {});
+
+    QString path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+};

@@ -18,10 +18,13 @@ void showBox(MessageKind kind, const QString &text)
     if (!parent)
         parent = QApplication::activeWindow();
     const QString title = QApplication::applicationDisplayName();
+    // The program's texts break lines with carriage returns.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (kind == MessageKind::Error)
-        QMessageBox::critical(parent, title, text);
+        QMessageBox::critical(parent, title, shown);
     else
-        QMessageBox::information(parent, title, text);
+        QMessageBox::information(parent, title, shown);
 }
 
 void show(MessageKind kind, const QString &text)
