@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
                 fonts-noto-cjk fonts-dejavu-core sqlite3
 
-.PHONY: deps configure build run test screenshot clean
+.PHONY: deps configure build run demobank test screenshot clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -36,17 +36,19 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Starts the trainer with run/ as its current directory, with a demo bank there.
-run: build
+run: build demobank
+	cd run && ../$(BUILD)/drvtrainer
+
+demobank: build
 	@mkdir -p run
 	@[ -f run/drv2013.db ] || $(BUILD)/tools/makebank/makebank run/drv2013.db
-	cd run && ../$(BUILD)/drvtrainer
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
-screenshot: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots
+screenshot: build demobank
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
 
 clean:
 	rm -rf $(BUILD)

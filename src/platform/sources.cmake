@@ -6,3 +6,12 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.h
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.cpp
 )
+list(APPEND DRV_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/anchors.h
+    ${CMAKE_CURRENT_LIST_DIR}/anchors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colors.h
+    ${CMAKE_CURRENT_LIST_DIR}/fonts.h
+    ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picturebox.h
+    ${CMAKE_CURRENT_LIST_DIR}/picturebox.cpp
+)

@@ -1,2 +1,3 @@
 list(APPEND DRV_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/modetext.h
 )

@@ -1,0 +1,42 @@
+#include "app/application.h"
+
+#include "app/MainFrm.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+TFrmMain *FrmMain = nullptr;
+TFrmQZMN2 *FrmQZMN2 = nullptr;
+TFrmImportPic *FrmImportPic = nullptr;
+TFrmBigImg *FrmBigImg = nullptr;
+TFrmZJLX *FrmZJLX = nullptr;
+TFrmZXLX *FrmZXLX = nullptr;
+TFrmCTLX *FrmCTLX = nullptr;
+TFrmQZMN1 *FrmQZMN1 = nullptr;
+TFrmSubmit *FrmSubmit = nullptr;
+TFrmAbout *FrmAbout = nullptr;
+
+void createWindows()
+{
+    FrmMain = new TFrmMain;
+}
+
+void destroyWindows()
+{
+    delete FrmMain;
+    FrmMain = nullptr;
+}
+
+void applySkin()
+{
+    // The program's skin: a calm light palette on Qt's Fusion style.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, QColor(0xEE, 0xF3, 0xF0));
+    palette.setColor(QPalette::Button, QColor(0xE4, 0xEC, 0xE7));
+    palette.setColor(QPalette::Highlight, QColor(0x1E, 0x6F, 0xC8));
+    QApplication::setPalette(palette);
+    QApplication::setApplicationDisplayName(QStringLiteral("驾校科目一理论模拟考试系统"));
+}

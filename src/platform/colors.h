@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QColor>
+
+// The colours the windows are designed in.
+inline const QColor kGreen(0, 128, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kTeal(0, 128, 128);
+inline const QColor kDarkShadow(64, 64, 64);

@@ -1,0 +1,58 @@
+// Draws every window of the program offscreen into PNG files, for looking at
+// the layout without a display: screenshot OUTDIR BANK
+#include "app/MainFrm.h"
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool save(QWidget *window, const QString &dir, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: screenshot OUTDIR BANK\n");
+        return 2;
+    }
+    const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString bank = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    QDir().mkpath(outDir);
+
+    // The program works on a copy of the bank in a folder of its own.
+    QTemporaryDir work;
+    QFile::copy(bank, QDir(work.path()).filePath(QStringLiteral("drv2013.db")));
+    QDir::setCurrent(work.path());
+
+    applySkin();
+    createWindows();
+    FrmMain->show();
+    bool ok = save(FrmMain, outDir, QStringLiteral("main"));
+    FrmMain->ShowQuestion(QStringLiteral("2"), QStringLiteral("2"));
+    ok = save(FrmMain, outDir, QStringLiteral("main-question2")) && ok;
+    FrmMain->showMaximized();
+    FrmMain->resize(1280, 860);
+    ok = save(FrmMain, outDir, QStringLiteral("main-large")) && ok;
+    destroyWindows();
+    return ok ? 0 : 1;
+}
