@@ -235,6 +235,7 @@ void TFrmMain::createControls()
 
 void TFrmMain::connectControls()
 {
+    connect(sbtnQZMN, &QToolButton::clicked, this, &TFrmMain::sbtnQZMNClick);
     sg->setSelectCallback([this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
     sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row, bool selected) {
         sgDrawCell(painter, rect, col, row, selected);

@@ -1,6 +1,10 @@
 #include "app/application.h"
 
 #include "app/MainFrm.h"
+#include "exam/QZMNFrm1.h"
+#include "exam/QZMNFrm2.h"
+#include "exam/SubmitFrm.h"
+#include "practice/BigImgFrm.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -21,10 +25,23 @@ TFrmAbout *FrmAbout = nullptr;
 void createWindows()
 {
     FrmMain = new TFrmMain;
+    FrmQZMN2 = new TFrmQZMN2;
+    FrmBigImg = new TFrmBigImg;
+    FrmQZMN1 = new TFrmQZMN1;
+    FrmSubmit = new TFrmSubmit;
 }
 
+// In the reverse order of creation.
 void destroyWindows()
 {
+    delete FrmSubmit;
+    FrmSubmit = nullptr;
+    delete FrmQZMN1;
+    FrmQZMN1 = nullptr;
+    delete FrmBigImg;
+    FrmBigImg = nullptr;
+    delete FrmQZMN2;
+    FrmQZMN2 = nullptr;
     delete FrmMain;
     FrmMain = nullptr;
 }

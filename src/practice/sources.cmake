@@ -1,5 +1,7 @@
 list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/answercard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BigImgFrm.h
+    ${CMAKE_CURRENT_LIST_DIR}/BigImgFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
