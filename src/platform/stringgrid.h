@@ -15,8 +15,7 @@ class GridError : public std::runtime_error
 public:
     GridError()
         : std::runtime_error("Grid index out of range")
-    {
-    }
+    { }
 };
 
 // The model of a StringGrid: plain cell texts; Qt::DisplayRole is the whole
@@ -57,8 +56,8 @@ class StringGrid : public QTableView
     Q_OBJECT
 public:
     using SelectCallback = std::function<void(int col, int row, bool &canSelect)>;
-    using DrawCallback
-            = std::function<void(QPainter *painter, const QRect &rect, int col, int row, bool selected)>;
+    using DrawCallback = std::function<void(
+        QPainter *painter, const QRect &rect, int col, int row, bool selected)>;
 
     explicit StringGrid(int columns, int rows, QWidget *parent = nullptr);
 
