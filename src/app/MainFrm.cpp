@@ -95,6 +95,9 @@ void TFrmMain::createControls()
     lblName = label("lblName", QString::fromUtf8(kMakerName), 154, 11, titleFont(45), kGreen);
     Label2 = label("Label2", QStringLiteral("2013最新驾校科目一理论模拟考试系统"), 359, 11,
         titleFont(24), kGreen);
+    // Faces differ in how high they sit in their line: put the large title's
+    // baseline where the designed face has it, clear of the address below.
+    lblName->move(lblName->x(), 11 + qRound(45 * 0.86) - lblName->fontMetrics().ascent());
     // The calligraphic face is not everywhere the same width: keep the two apart.
     if (Label2->x() < lblName->geometry().right() + 8)
         Label2->move(lblName->geometry().right() + 8, Label2->y());

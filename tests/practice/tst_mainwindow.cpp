@@ -206,6 +206,10 @@ void TestMainWindow::showQuestion()
     BankDir dir;
     QVector<QuestionRow> rows = sampleRows(3);
     rows[1].testType = testType;
+    rows[1].optionA = "选项甲2";
+    rows[1].optionB = "选项乙2";
+    rows[1].optionC = "选项丙2";
+    rows[1].optionD = "选项丁2";
     rows[1].answer = answer;
     rows[1].frequency = 3;
     createBank(dir.path(), rows);
