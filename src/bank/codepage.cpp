@@ -87,10 +87,8 @@ bool isValidCodePage(const QByteArray &bytes)
         return true;
     if (!hasCodePageStructure(bytes))
         return false;
-    QStringDecoder &converter = decoder();
-    converter.resetState();
+    // A fresh decoder: resetting an ICU-backed one keeps its error flag.
+    QStringDecoder converter("GBK", QStringConverter::Flag::Stateless);
     const QString decoded = converter.decode(bytes);
-    const bool valid = !converter.hasError();
-    converter.resetState();
-    return valid;
+    return !converter.hasError();
 }
