@@ -114,6 +114,22 @@ public:
     void btnSaveWrongClick();
     void btnShowCorrectAnswerClick();
 
+    // Scope dialogs (src/scope/scopehandlers.cpp)
+    void sbtnZJLXClick();
+    void sbtnZXLXClick();
+    void sbtnCTLXClick();
+
+    // Practice clock and timed advance (src/practice/clock.cpp)
+    void tmTimeoutTimer();
+    void cbAutoNextChange();
+    void tmAutoNextTimer();
+
+    // Picture viewer, About window and links
+    void imgTestClick();
+    void sbtnAboutClick();
+    void lblNameClick();
+    void lblUrlClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

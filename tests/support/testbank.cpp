@@ -204,9 +204,12 @@ void bankExec(const QString &dbPath, const QString &sql)
 
 QString realBankSource()
 {
-    // Tests run from the build tree; the real bank sits beside the project.
-    const QString fromSource = QStringLiteral(DRV_SOURCE_DIR "/../shared/realbank/drv2013.db");
-    return QFile::exists(fromSource) ? QDir::cleanPath(fromSource) : QString();
+    // The real bank sits beside the project; DRV_REALBANK_DIR names another place.
+    const QString folder = qEnvironmentVariableIsSet("DRV_REALBANK_DIR")
+        ? qEnvironmentVariable("DRV_REALBANK_DIR")
+        : QStringLiteral(DRV_SOURCE_DIR "/../shared/realbank");
+    const QString path = QDir(folder).filePath(QStringLiteral("drv2013.db"));
+    return QFile::exists(path) ? QDir::cleanPath(path) : QString();
 }
 
 QString copyRealBank(const QString &dir)
