@@ -202,9 +202,7 @@ void TFrmQZMN2::connectControls()
         [this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
     sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
                             bool selected) { sgDrawCell(painter, rect, col, row, selected); });
-    // The exam keys reach the window whichever control has the focus.
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
+    connectKeys();
 }
 
 void TFrmQZMN2::execCentred()

@@ -108,17 +108,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void connectControls();
-    // The exam keys (src/exam/examkeys.cpp); true when the key was the exam's.
-    bool handleExamKey(QKeyEvent *event, QObject *receiver);
+    // The answer and navigation keys (src/exam/examkeys.cpp).
+    void connectKeys();
     // Moves by step from the current question, staying on the first and the
     // last question of the paper.
     void moveBy(int step);
-    // The last display number of the paper on the card (100, or fewer when
-    // the bank is smaller).
-    int lastPaperNumber() const;
 };

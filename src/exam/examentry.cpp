@@ -3,9 +3,8 @@
 
 #include "app/application.h"
 #include "exam/QZMNFrm1.h"
-#include "platform/guard.h"
 
 void TFrmMain::sbtnQZMNClick()
 {
-    guarded([] { FrmQZMN1->execMaximised(); });
+    FrmQZMN1->execMaximised();
 }

@@ -60,33 +60,3 @@ QPoint noticeButtonPos(QSize outerSize)
     const int centreY = int(std::nearbyint(outerSize.height() / 2.0));
     return { centreX + 70, centreY + 35 };
 }
-
-ExamKey examKeyCommand(int key, Qt::KeyboardModifiers modifiers, bool cardHasFocus)
-{
-    if ((modifiers & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return ExamKey::None;
-    switch (key) {
-    case Qt::Key_A:
-    case Qt::Key_1:
-        return ExamKey::Answer1;
-    case Qt::Key_B:
-    case Qt::Key_2:
-        return ExamKey::Answer2;
-    case Qt::Key_C:
-    case Qt::Key_3:
-        return ExamKey::Answer3;
-    case Qt::Key_D:
-    case Qt::Key_4:
-        return ExamKey::Answer4;
-    case Qt::Key_PageUp:
-        return ExamKey::Previous;
-    case Qt::Key_PageDown:
-        return ExamKey::Next;
-    case Qt::Key_Left:
-        return cardHasFocus ? ExamKey::None : ExamKey::Previous;
-    case Qt::Key_Right:
-        return cardHasFocus ? ExamKey::None : ExamKey::Next;
-    default:
-        return ExamKey::None;
-    }
-}

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The mock exam's rules that need no window: the paper, the countdown, the
-// score and its message, the notice button's place and the exam keys.
+// score and its message, the notice button's place.
 
 // Draws a paper: the ids of up to 100 questions in a random order that the
 // engine picks anew for every statement.
@@ -35,9 +35,3 @@ QString examKindPrompt(bool choice);
 // Where the notice's "确定" goes for a window of that outer size: 70 right of
 // and 35 below the centre, halves of the centre going to the even neighbour.
 QPoint noticeButtonPos(QSize outerSize);
-
-// What a key does on the exam window. Answer1..Answer4 stand for the buttons
-// A..D, and Answer1/Answer2 also for "√"/"X" of a true/false question.
-// Right/Left belong to the answer card while it has the focus.
-enum class ExamKey { None, Answer1, Answer2, Answer3, Answer4, Previous, Next };
-ExamKey examKeyCommand(int key, Qt::KeyboardModifiers modifiers, bool cardHasFocus);
