@@ -46,14 +46,17 @@ void TFrmBigImg::showPicture(const QImage &picture)
         modal->winId(); // makes sure it has its native window
         owner = modal->windowHandle();
     }
-    if (owner || windowHandle()) {
-        winId();
-        windowHandle()->setTransientParent(owner);
-    }
-    setOuterSize(this, QSize(picture.width(), picture.height() + kTitleRoom));
+    winId();
+    windowHandle()->setTransientParent(owner);
+    // The frame is known once the window system has framed the window: size
+    // and centre again after the first showing.
+    const QSize outer(picture.width(), picture.height() + kTitleRoom);
+    setOuterSize(this, outer);
     if (wasHidden) {
         centreOnScreen(this);
         show();
+        setOuterSize(this, outer);
+        centreOnScreen(this);
     } else {
         raise();
         activateWindow();

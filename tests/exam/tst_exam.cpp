@@ -114,7 +114,8 @@ void answer(bool right)
 
 QString stored(const QString &bank, const QString &id, const char *column = "userAnswer")
 {
-    return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(column, id)).toString();
+    return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(column, id))
+        .toString();
 }
 
 int bookSize(const QString &bank)
@@ -201,7 +202,8 @@ void TestExam::windows()
     QCOMPARE(exam()->minimumSize(), exam()->maximumSize());
     QCOMPARE(FrmSubmit->size(), QSize(461, 444));
     QVERIFY(exam()->windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(!(exam()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(
+        !(exam()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!(FrmSubmit->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(FrmSubmit->windowFlags() & Qt::WindowSystemMenuHint));
 
@@ -321,7 +323,8 @@ void TestExam::noticeButtonFollowsSize()
         FrmQZMN1->resize(size);
         QCOMPARE(FrmQZMN1->btnOK->pos(), noticeButtonPos(FrmQZMN1->frameGeometry().size()));
         // The picture's box keeps its margins; the picture stays centred in it.
-        QCOMPARE(FrmQZMN1->Image1->geometry(), QRect(24, 16, size.width() - 50, size.height() - 43));
+        QCOMPARE(
+            FrmQZMN1->Image1->geometry(), QRect(24, 16, size.width() - 50, size.height() - 43));
         QCOMPARE(FrmQZMN1->Image1->fit(), PictureBox::Fit::Center);
     }
     QCOMPARE(FrmQZMN1->btnOK->size(), QSize(89, 33));
@@ -352,7 +355,8 @@ void TestExam::startExam()
     QCOMPARE(exam()->tmTimeout->interval(), 1000);
     QVERIFY(exam()->tmTimeout->isActive());
     QCOMPARE(exam()->lblTimeout->text(), QString("45:00"));
-    QCOMPARE(bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(), 0);
+    QCOMPARE(
+        bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(), 0);
 
     // 100 distinct ids of the bank, numbered 1 to 100 in row order.
     const QStringList ids = paperIds();
@@ -367,7 +371,8 @@ void TestExam::startExam()
 
     // Cell 1 selected and its question shown, unanswered.
     QCOMPARE(currentPosition(), 1);
-    const QString question = bankValue(dir.bankPath(), "select question from tb_test where id=" + ids[0]).toString();
+    const QString question
+        = bankValue(dir.bankPath(), "select question from tb_test where id=" + ids[0]).toString();
     QVERIFY(exam()->lblQuestion->text().startsWith("1. " + question + "\r"));
     QCOMPARE(exam()->lblAnswer->text(), stored(dir.bankPath(), ids[0], "Answer"));
     QCOMPARE(exam()->lblUserAnswer->text(), QString());
@@ -384,10 +389,12 @@ void TestExam::showQuestion_data()
     QTest::addColumn<bool>("picture");
     const QStringList choice { "btnA", "btnB", "btnC", "btnD" };
     const QStringList trueFalse { "btnCorrect", "btnWrong" };
-    QTest::newRow("choice, text") << 1 << "选择题，请在备选答案中选择您认为正确的答案!" << choice << false;
+    QTest::newRow("choice, text") << 1 << "选择题，请在备选答案中选择您认为正确的答案!" << choice
+                                  << false;
     QTest::newRow("true/false, text") << 2 << "判断题，请判断对错!" << trueFalse << false;
     QTest::newRow("true/false, picture") << 6 << "判断题，请判断对错!" << trueFalse << true;
-    QTest::newRow("choice, picture") << 9 << "选择题，请在备选答案中选择您认为正确的答案!" << choice << true;
+    QTest::newRow("choice, picture")
+        << 9 << "选择题，请在备选答案中选择您认为正确的答案!" << choice << true;
 }
 
 void TestExam::showQuestion()
@@ -404,7 +411,8 @@ void TestExam::showQuestion()
     const QString text = exam()->lblQuestion->text();
     QVERIFY(text.startsWith(QString("7. 第%1题：").arg(id)));
     if (buttons.size() == 4)
-        QVERIFY(text.endsWith(QString("\rA. 选项甲%1\rB. 选项乙%1\rC. 选项丙%1\rD. 选项丁%1").arg(id)));
+        QVERIFY(
+            text.endsWith(QString("\rA. 选项甲%1\rB. 选项乙%1\rC. 选项丙%1\rD. 选项丁%1").arg(id)));
     else
         QVERIFY(text.endsWith("？\r"));
     QCOMPARE(exam()->lblTestType->text(), prompt);
@@ -443,7 +451,8 @@ void TestExam::answerMarks()
     for (bool right : answers)
         answer(right);
     const bool lastRight = answers.last();
-    const QString given = lastRight ? exam()->lblAnswer->text() : wrongAnswerTo(exam()->lblAnswer->text());
+    const QString given
+        = lastRight ? exam()->lblAnswer->text() : wrongAnswerTo(exam()->lblAnswer->text());
 
     QCOMPARE(cellAt(7), examCellText("7", ref.id, lastRight ? CardMark::Right : CardMark::Wrong));
     QVERIFY(cellAt(7).contains(mark));
@@ -773,11 +782,10 @@ void TestExam::failedWriteChangesNothing()
     ::startExam();
     // A trigger refuses the one write, as a read-only or broken bank would.
     bankExec(dir.bankPath(),
-        trigger == "update"
-            ? "create trigger refuse before update of userAnswer on tb_test begin "
-              "select raise(abort, 'refused'); end"
-            : "create trigger refuse before update of easyWrong on tb_test begin "
-              "select raise(abort, 'refused'); end");
+        trigger == "update" ? "create trigger refuse before update of userAnswer on tb_test begin "
+                              "select raise(abort, 'refused'); end"
+                            : "create trigger refuse before update of easyWrong on tb_test begin "
+                              "select raise(abort, 'refused'); end");
     const QString before = cellAt(1);
     answer(right);
     QCOMPARE(log.errors.size(), 1);
@@ -798,18 +806,28 @@ void TestExam::keysEqualButtons_data()
     QTest::addColumn<int>("target");
     QTest::newRow("A on a choice") << 5 << true << false << int(Qt::Key_A) << false << "A" << 5;
     QTest::newRow("3 on a choice") << 5 << true << false << int(Qt::Key_3) << false << "C" << 5;
-    QTest::newRow("D on a choice, card focused") << 5 << true << false << int(Qt::Key_D) << true << "D" << 5;
-    QTest::newRow("1 on a true/false") << 5 << false << false << int(Qt::Key_1) << false << "对" << 5;
-    QTest::newRow("B on a true/false") << 5 << false << false << int(Qt::Key_B) << false << "错" << 5;
-    QTest::newRow("C on a true/false does nothing") << 5 << false << false << int(Qt::Key_C) << false << "" << 5;
-    QTest::newRow("A on a fixed question does nothing") << 5 << true << true << int(Qt::Key_A) << false << "" << 5;
+    QTest::newRow("D on a choice, card focused")
+        << 5 << true << false << int(Qt::Key_D) << true << "D" << 5;
+    QTest::newRow("1 on a true/false")
+        << 5 << false << false << int(Qt::Key_1) << false << "对" << 5;
+    QTest::newRow("B on a true/false")
+        << 5 << false << false << int(Qt::Key_B) << false << "错" << 5;
+    QTest::newRow("C on a true/false does nothing")
+        << 5 << false << false << int(Qt::Key_C) << false << "" << 5;
+    QTest::newRow("A on a fixed question does nothing")
+        << 5 << true << true << int(Qt::Key_A) << false << "" << 5;
     QTest::newRow("Page Down") << 5 << true << false << int(Qt::Key_PageDown) << false << "" << 6;
-    QTest::newRow("Page Down on the card") << 5 << true << false << int(Qt::Key_PageDown) << true << "" << 6;
+    QTest::newRow("Page Down on the card")
+        << 5 << true << false << int(Qt::Key_PageDown) << true << "" << 6;
     QTest::newRow("Page Up") << 5 << true << false << int(Qt::Key_PageUp) << false << "" << 4;
-    QTest::newRow("Right off the card") << 5 << true << false << int(Qt::Key_Right) << false << "" << 6;
-    QTest::newRow("Left off the card") << 5 << true << false << int(Qt::Key_Left) << false << "" << 4;
-    QTest::newRow("Down on the card moves the card") << 5 << true << false << int(Qt::Key_Down) << true << "" << 25;
-    QTest::newRow("Page Down on 100 stays") << 100 << true << false << int(Qt::Key_PageDown) << false << "" << 100;
+    QTest::newRow("Right off the card")
+        << 5 << true << false << int(Qt::Key_Right) << false << "" << 6;
+    QTest::newRow("Left off the card")
+        << 5 << true << false << int(Qt::Key_Left) << false << "" << 4;
+    QTest::newRow("Down on the card moves the card")
+        << 5 << true << false << int(Qt::Key_Down) << true << "" << 25;
+    QTest::newRow("Page Down on 100 stays")
+        << 100 << true << false << int(Qt::Key_PageDown) << false << "" << 100;
 }
 
 void TestExam::keysEqualButtons()

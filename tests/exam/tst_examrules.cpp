@@ -25,12 +25,18 @@ void TestExamRules::countdownStep_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("next");
-    QTest::newRow("first tick of an exam") << "45:00" << "44:59";
-    QTest::newRow("within a minute") << "30:42" << "30:41";
-    QTest::newRow("minute boundary") << "10:00" << "09:59";
-    QTest::newRow("last second") << "00:01" << "00:00";
-    QTest::newRow("single digits read as a time") << "5:7" << "05:06";
-    QTest::newRow("before midnight comes 23:59:59") << "00:00" << "59:59";
+    QTest::newRow("first tick of an exam") << "45:00"
+                                           << "44:59";
+    QTest::newRow("within a minute") << "30:42"
+                                     << "30:41";
+    QTest::newRow("minute boundary") << "10:00"
+                                     << "09:59";
+    QTest::newRow("last second") << "00:01"
+                                 << "00:00";
+    QTest::newRow("single digits read as a time") << "5:7"
+                                                  << "05:06";
+    QTest::newRow("before midnight comes 23:59:59") << "00:00"
+                                                    << "59:59";
 }
 
 void TestExamRules::countdownStep()
@@ -73,7 +79,8 @@ void TestExamRules::score_data()
     QTest::newRow("nothing answered") << QStringList { open, open, QString() } << 0;
     QTest::newRow("right and wrong") << QStringList { right, wrong, right, open } << 2;
     QTest::newRow("only wrong") << QStringList { wrong, wrong } << 0;
-    QTest::newRow("empty cells of a small paper") << QStringList { right, QString(), QString() } << 1;
+    QTest::newRow("empty cells of a small paper")
+        << QStringList { right, QString(), QString() } << 1;
     QTest::newRow("a full paper right") << QStringList(100, right) << 100;
 }
 
@@ -108,7 +115,8 @@ void TestExamRules::noticeButton_data()
 {
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QPoint>("pos");
-    QTest::newRow("designed size, half height to even below") << QSize(856, 657) << QPoint(498, 363);
+    QTest::newRow("designed size, half height to even below")
+        << QSize(856, 657) << QPoint(498, 363);
     QTest::newRow("halves to even above") << QSize(855, 659) << QPoint(498, 365);
     QTest::newRow("odd width, even neighbour below") << QSize(857, 658) << QPoint(498, 364);
     QTest::newRow("maximised on 1920x1050") << QSize(1920, 1050) << QPoint(1030, 560);

@@ -130,7 +130,7 @@ void TestPictureViewer::openViewerFollowsNextPicture()
     QCOMPARE(FrmBigImg->imgTest->image(), first);
     FrmQZMN2->imgTestClick();
     QCOMPARE(FrmBigImg->imgTest->image(), second);
-    QCOMPARE(FrmBigImg->size(), QSize(second.width(), second.height() + 40));
+    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(second.width(), second.height() + 40));
     QCOMPARE(FrmBigImg->pos(), where); // resized in place
 }
 
