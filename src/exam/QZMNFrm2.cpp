@@ -92,8 +92,15 @@ void TFrmQZMN2::createControls()
         QStringLiteral("考试车型:  X X"), QStringLiteral("考试原因:  X X X") };
     QLabel **factLabels[] = { &Label4, &Label5, &Label6, &Label7, &Label8 };
     const char *factNames[] = { "Label4", "Label5", "Label6", "Label7", "Label8" };
+    // The fonts here are wider than the designed one: the examinee's facts
+    // share the largest size up to 12 pixels at which the longest one fits.
+    QFont factFont = tahomaFont(12);
+    for (const QString &fact : facts)
+        while (QFontMetrics(factFont).horizontalAdvance(fact) > GroupBox2->width() - 10
+               && factFont.pixelSize() > 9)
+            factFont.setPixelSize(factFont.pixelSize() - 1);
     for (int i = 0; i < facts.size(); ++i)
-        *factLabels[i] = label(GroupBox2, factNames[i], facts[i], 6, 158 + 22 * i, tahomaFont(12));
+        *factLabels[i] = label(GroupBox2, factNames[i], facts[i], 5, 158 + 22 * i, factFont);
     GroupBox3 = group("GroupBox3", QStringLiteral("剩余时间"), 8, 356, 125, 57);
     lblTimeout = label(GroupBox3, "lblTimeout", QString::fromLatin1(kExamDuration), -1, 22,
         tahomaFont(20, true), kRed);
