@@ -97,7 +97,7 @@ void TFrmQZMN2::createControls()
     QFont factFont = tahomaFont(12);
     for (const QString &fact : facts)
         while (QFontMetrics(factFont).horizontalAdvance(fact) > GroupBox2->width() - 10
-               && factFont.pixelSize() > 9)
+            && factFont.pixelSize() > 9)
             factFont.setPixelSize(factFont.pixelSize() - 1);
     for (int i = 0; i < facts.size(); ++i)
         *factLabels[i] = label(GroupBox2, factNames[i], facts[i], 5, 158 + 22 * i, factFont);
@@ -166,9 +166,9 @@ void TFrmQZMN2::createControls()
         return b;
     };
     btnPre = moveButton("btnPre", QStringLiteral("上一题"), 698,
-        QStringLiteral("快捷键：PageUp，答题卡外也可用 ←"));
+        QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
     btnNext = moveButton("btnNext", QStringLiteral("下一题"), 802,
-        QStringLiteral("快捷键：PageDown，答题卡外也可用 →"));
+        QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnSubmit = moveButton("btnSubmit", QStringLiteral("交卷"), 907, QString());
 
     // Answer card: 20 x 5 cells of 46 x 38 and grid lines of 2, all in view.

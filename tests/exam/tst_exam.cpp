@@ -148,6 +148,8 @@ class TestExam : public QObject
 private slots:
     void cleanup();
     void windows();
+    void creationClearsAnswersQuietly_data();
+    void creationClearsAnswersQuietly();
     void cardShowsEveryCell();
     void wayIn();
     void noticeButtonFollowsSize();
@@ -155,6 +157,7 @@ private slots:
     void startExam();
     void showQuestion_data();
     void showQuestion();
+    void longQuestionStaysClear();
     void answerMarks_data();
     void answerMarks();
     void answeredThenFixed_data();
@@ -232,6 +235,31 @@ void TestExam::windows()
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(!timer->isActive());
     QCOMPARE(FrmSubmit->isSubmit, 0);
+}
+
+void TestExam::creationClearsAnswersQuietly_data()
+{
+    QTest::addColumn<bool>("bankPresent");
+    QTest::newRow("bank present: answers cleared") << true;
+    QTest::newRow("bank missing: nothing shown, nothing created") << false;
+}
+
+void TestExam::creationClearsAnswersQuietly()
+{
+    QFETCH(bool, bankPresent);
+    BankDir dir;
+    if (bankPresent) {
+        createBank(dir.path(), sampleRows(5));
+        bankExec(dir.bankPath(), "update tb_test set userAnswer='A'");
+    }
+    MessageLog log;
+    createWindows(); // without showing the main window, which clears as well
+    QVERIFY(log.errors.isEmpty());
+    QCOMPARE(QFile::exists(dir.bankPath()), bankPresent);
+    if (bankPresent)
+        QCOMPARE(
+            bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(),
+            0);
 }
 
 void TestExam::cardShowsEveryCell()
@@ -422,6 +450,29 @@ void TestExam::showQuestion()
         QCOMPARE(exam()->imgTest->fit(), PictureBox::Fit::Stretch);
     // The label's box: the window's outer width less 170, and 260 high.
     QCOMPARE(exam()->lblQuestion->size(), QSize(exam()->frameGeometry().width() - 170, 260));
+}
+
+void TestExam::longQuestionStaysClear()
+{
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(100);
+    for (QuestionRow &row : rows) {
+        row.testType = 1;
+        row.testCategory = 2;
+        row.pic = jpegBytes(QSize(300, 200));
+        row.question
+            = QString("在道路上行驶的机动车，遇到前方车辆减速慢行时，应当怎样做才能确保安全？")
+                  .repeated(3);
+        row.optionA = QString("减速慢行并注意观察前方道路情况，保持安全距离").repeated(2);
+    }
+    createBank(dir.path(), rows);
+    startProgram();
+    ::startExam();
+    QVERIFY(exam()->imgTest->hasPicture());
+    exam()->lblQuestion->grab(); // paints
+    // The text had to shrink to stay beside the picture and above the answer row.
+    QVERIFY(exam()->lblQuestion->usedPixelSize() < 24);
+    QVERIFY(exam()->lblQuestion->usedPixelSize() >= QuestionLabel::kMinimumPixelSize);
 }
 
 void TestExam::answerMarks_data()
