@@ -256,6 +256,9 @@ void TFrmMain::connectControls()
     };
     onClick(sbtnSXLX, &TFrmMain::sbtnSXLXClick);
     onClick(sbtnSJLX, &TFrmMain::sbtnSJLXClick);
+    onClick(sbtnZJLX, &TFrmMain::sbtnZJLXClick);
+    onClick(sbtnZXLX, &TFrmMain::sbtnZXLXClick);
+    onClick(sbtnCTLX, &TFrmMain::sbtnCTLXClick);
     onClick(btnNext, &TFrmMain::NextQuestion);
     onClick(btnPre, &TFrmMain::btnPreClick);
     onClick(btnSaveWrong, &TFrmMain::btnSaveWrongClick);

@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include "app/MainFrm.h"
+#include "scope/CTLXFrm.h"
+#include "scope/ZJLXFrm.h"
+#include "scope/ZXLXFrm.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -21,12 +24,21 @@ TFrmAbout *FrmAbout = nullptr;
 void createWindows()
 {
     FrmMain = new TFrmMain;
+    FrmZJLX = new TFrmZJLX;
+    FrmZXLX = new TFrmZXLX;
+    FrmCTLX = new TFrmCTLX;
 }
 
 void destroyWindows()
 {
     delete FrmMain;
     FrmMain = nullptr;
+    delete FrmZJLX;
+    FrmZJLX = nullptr;
+    delete FrmZXLX;
+    FrmZXLX = nullptr;
+    delete FrmCTLX;
+    FrmCTLX = nullptr;
 }
 
 void applySkin()
