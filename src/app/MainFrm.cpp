@@ -270,6 +270,14 @@ void TFrmMain::connectControls()
     onAnswer(btnCorrect, QStringLiteral("对"));
     onAnswer(btnWrong, QStringLiteral("错"));
     connectAnswerKeys();
+
+    // The clock and the timed advance, through the guard as well.
+    auto guard = [this](void (TFrmMain::*handler)()) {
+        return [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
+    connect(tmTimeout, &QTimer::timeout, this, guard(&TFrmMain::tmTimeoutTimer));
+    connect(tmAutoNext, &QTimer::timeout, this, guard(&TFrmMain::tmAutoNextTimer));
+    connect(cbAutoNext, &QComboBox::currentIndexChanged, this, guard(&TFrmMain::cbAutoNextChange));
 }
 
 // The keyboard stands in for the buttons: A-D or 1-4 answer, Page Down / Page

@@ -145,4 +145,6 @@ private:
 
     AnchorLayout *m_anchors = nullptr;
     bool m_shown = false;
+    // A move of the timed advance is running (or its error is on screen).
+    bool m_autoNextMoving = false;
 };
