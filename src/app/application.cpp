@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
@@ -27,6 +28,7 @@ void createWindows()
     FrmZJLX = new TFrmZJLX;
     FrmZXLX = new TFrmZXLX;
     FrmCTLX = new TFrmCTLX;
+    FrmAbout = new TFrmAbout;
 }
 
 void destroyWindows()
@@ -39,6 +41,8 @@ void destroyWindows()
     FrmZXLX = nullptr;
     delete FrmCTLX;
     FrmCTLX = nullptr;
+    delete FrmAbout;
+    FrmAbout = nullptr;
 }
 
 void applySkin()
