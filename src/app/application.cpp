@@ -1,6 +1,10 @@
 #include "app/application.h"
 
+#include "app/AboutFrm.h"
 #include "app/MainFrm.h"
+#include "scope/CTLXFrm.h"
+#include "scope/ZJLXFrm.h"
+#include "scope/ZXLXFrm.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -21,12 +25,24 @@ TFrmAbout *FrmAbout = nullptr;
 void createWindows()
 {
     FrmMain = new TFrmMain;
+    FrmZJLX = new TFrmZJLX;
+    FrmZXLX = new TFrmZXLX;
+    FrmCTLX = new TFrmCTLX;
+    FrmAbout = new TFrmAbout;
 }
 
 void destroyWindows()
 {
     delete FrmMain;
     FrmMain = nullptr;
+    delete FrmZJLX;
+    FrmZJLX = nullptr;
+    delete FrmZXLX;
+    FrmZXLX = nullptr;
+    delete FrmCTLX;
+    FrmCTLX = nullptr;
+    delete FrmAbout;
+    FrmAbout = nullptr;
 }
 
 // The pictures are compiled into the static library; pull them in.
