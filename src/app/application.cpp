@@ -1,10 +1,14 @@
 #include "app/application.h"
 
+#include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "exam/QZMNFrm1.h"
 #include "exam/QZMNFrm2.h"
 #include "exam/SubmitFrm.h"
 #include "practice/BigImgFrm.h"
+#include "scope/CTLXFrm.h"
+#include "scope/ZJLXFrm.h"
+#include "scope/ZXLXFrm.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -27,17 +31,29 @@ void createWindows()
     FrmMain = new TFrmMain;
     FrmQZMN2 = new TFrmQZMN2;
     FrmBigImg = new TFrmBigImg;
+    FrmZJLX = new TFrmZJLX;
+    FrmZXLX = new TFrmZXLX;
+    FrmCTLX = new TFrmCTLX;
     FrmQZMN1 = new TFrmQZMN1;
     FrmSubmit = new TFrmSubmit;
+    FrmAbout = new TFrmAbout;
 }
 
 // In the reverse order of creation.
 void destroyWindows()
 {
+    delete FrmAbout;
+    FrmAbout = nullptr;
     delete FrmSubmit;
     FrmSubmit = nullptr;
     delete FrmQZMN1;
     FrmQZMN1 = nullptr;
+    delete FrmCTLX;
+    FrmCTLX = nullptr;
+    delete FrmZXLX;
+    FrmZXLX = nullptr;
+    delete FrmZJLX;
+    FrmZJLX = nullptr;
     delete FrmBigImg;
     FrmBigImg = nullptr;
     delete FrmQZMN2;
