@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
                 fonts-noto-cjk fonts-dejavu-core sqlite3
 
-.PHONY: deps configure build run demobank test screenshot clean
+.PHONY: deps configure build run demobank test screenshot install package clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -49,6 +49,16 @@ test: build
 # PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
 screenshot: build demobank
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
+
+# make install PREFIX=~/.local (default /usr/local); DESTDIR stages the tree.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, in $(BUILD)/: drvtrainer_<version>_<arch>.deb.
+package: DEB_PACKAGES += dpkg-dev
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
