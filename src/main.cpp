@@ -17,7 +17,8 @@ static bool displayAvailable()
 int main(int argc, char **argv)
 {
     if (!displayAvailable()) {
-        std::fprintf(stderr, "drvtrainer: no display found (DISPLAY is not set); start it from a desktop session\n");
+        std::fprintf(stderr,
+            "drvtrainer: no display found (DISPLAY is not set); start it from a desktop session\n");
         return 1;
     }
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
+#include "practice/answerkeyfilter.h"
 #include "practice/questionlabel.h"
 
 #include <QCheckBox>
@@ -25,7 +26,7 @@ namespace {
 constexpr QSize kClientSize(939, 668);
 
 const QString kTikuCaption
-        = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
+    = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
 
 void setTextColor(QWidget *widget, const QColor &color)
 {
@@ -64,7 +65,7 @@ void TFrmMain::createControls()
 {
     using A = AnchorLayout;
     auto place = [this](QWidget *w, const char *name, int x, int y, int width, int height,
-                        int anchors = A::Left | A::Top) {
+                     int anchors = A::Left | A::Top) {
         w->setObjectName(QLatin1String(name));
         w->setGeometry(x, y, width, height);
         m_anchors->add(w, anchors);
@@ -78,13 +79,14 @@ void TFrmMain::createControls()
         place(l, name, x, y, hint.width(), hint.height());
         return l;
     };
-    auto line = [&](const char *name, QFrame::Shape shape, int x, int y, int w, int h, int anchors) {
-        auto *f = new QFrame(this);
-        f->setFrameShape(shape);
-        f->setFrameShadow(QFrame::Sunken);
-        place(f, name, x, y, w, h, anchors);
-        return f;
-    };
+    auto line
+        = [&](const char *name, QFrame::Shape shape, int x, int y, int w, int h, int anchors) {
+              auto *f = new QFrame(this);
+              f->setFrameShape(shape);
+              f->setFrameShadow(QFrame::Sunken);
+              place(f, name, x, y, w, h, anchors);
+              return f;
+          };
 
     // Header and side bar
     Image1 = new QLabel(this);
@@ -92,19 +94,22 @@ void TFrmMain::createControls()
     place(Image1, "Image1", 0, 0, 142, 80);
     lblName = label("lblName", QString::fromUtf8(kMakerName), 154, 11, titleFont(45), kGreen);
     Label2 = label("Label2", QStringLiteral("2013最新驾校科目一理论模拟考试系统"), 359, 11,
-                   titleFont(24), kGreen);
+        titleFont(24), kGreen);
+    // Faces differ in how high they sit in their line: put the large title's
+    // baseline where the designed face has it, clear of the address below.
+    lblName->move(lblName->x(), 11 + qRound(45 * 0.86) - lblName->fontMetrics().ascent());
     // The calligraphic face is not everywhere the same width: keep the two apart.
     if (Label2->x() < lblName->geometry().right() + 8)
         Label2->move(lblName->geometry().right() + 8, Label2->y());
     lblUrl = label("lblUrl", QStringLiteral(" ") + QString::fromUtf8(kMakerAddress), 160, 53,
-                   tahomaFont(13), kGreen);
+        tahomaFont(13), kGreen);
     lblTips = label("lblTips",
-                    QStringLiteral("珍惜自己和尊重他人的生命，请认真练车和学习驾驶员理论知识！"), 365,
-                    53, tahomaFont(13), kGreen);
+        QStringLiteral("珍惜自己和尊重他人的生命，请认真练车和学习驾驶员理论知识！"), 365, 53,
+        tahomaFont(13), kGreen);
     Bevel1 = line("Bevel1", QFrame::HLine, 0, 78, 940, 2, A::Left | A::Top | A::Right);
     Bevel3 = line("Bevel3", QFrame::VLine, 113, 79, 2, 592, A::Left | A::Top | A::Bottom);
-    lblTimeout = label("lblTimeout", QStringLiteral("00:00:00"), 9, 90, tahomaFont(20, true),
-                       kGreen);
+    lblTimeout
+        = label("lblTimeout", QStringLiteral("00:00:00"), 9, 90, tahomaFont(20, true), kGreen);
 
     const QIcon glyph(QStringLiteral(":/sidebutton.png"));
     auto side = [&](const char *name, const QString &caption, int y) {
@@ -163,8 +168,8 @@ void TFrmMain::createControls()
         setTextColor(b, Qt::black);
     }
     Label8 = label("Label8", QStringLiteral("您的答案:____"), 119, 393, font(), kDarkShadow);
-    lblUserAnswer = label("lblUserAnswer", QStringLiteral("A"), 176, 383, tahomaFont(19, true),
-                          kGreen);
+    lblUserAnswer
+        = label("lblUserAnswer", QStringLiteral("A"), 176, 383, tahomaFont(19, true), kGreen);
     lblUserAnswer->resize(25, lblUserAnswer->height());
     imgCorrect = new PictureBox(this);
     imgCorrect->setImage(QImage(QStringLiteral(":/tick.png")));
@@ -177,8 +182,8 @@ void TFrmMain::createControls()
     place(imgWrong, "imgWrong", 201, 382, 24, 24);
     imgWrong->hide();
     Bevel2 = line("Bevel2", QFrame::HLine, 116, 413, 823, 2, A::Left | A::Top | A::Right);
-    lblCorrectAnswerCaption = label("lblCorrectAnswerCaption", QStringLiteral("正确答案:____"),
-                                    119, 426, font(), kDarkShadow);
+    lblCorrectAnswerCaption = label(
+        "lblCorrectAnswerCaption", QStringLiteral("正确答案:____"), 119, 426, font(), kDarkShadow);
     lblAnswer = label("lblAnswer", QStringLiteral("A"), 176, 416, tahomaFont(19, true), kGreen);
     lblAnswer->resize(25, lblAnswer->height());
 
@@ -235,9 +240,66 @@ void TFrmMain::createControls()
 
 void TFrmMain::connectControls()
 {
-    sg->setSelectCallback([this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
-    sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row, bool selected) {
-        sgDrawCell(painter, rect, col, row, selected);
+    sg->setSelectCallback(
+        [this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
+    sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
+                            bool selected) { sgDrawCell(painter, rect, col, row, selected); });
+
+    // Each click runs its handler through the guard.
+    auto onClick = [this](QAbstractButton *button, void (TFrmMain::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { guarded([&] { (this->*handler)(); }); });
+    };
+    auto onAnswer = [this](QAbstractButton *button, const QString &answer) {
+        connect(button, &QAbstractButton::clicked, this,
+            [this, answer] { guarded([&] { AnswerQuestion(answer); }); });
+    };
+    onClick(sbtnSXLX, &TFrmMain::sbtnSXLXClick);
+    onClick(sbtnSJLX, &TFrmMain::sbtnSJLXClick);
+    onClick(btnNext, &TFrmMain::NextQuestion);
+    onClick(btnPre, &TFrmMain::btnPreClick);
+    onClick(btnSaveWrong, &TFrmMain::btnSaveWrongClick);
+    onClick(btnShowCorrectAnswer, &TFrmMain::btnShowCorrectAnswerClick);
+    onAnswer(btnA, QStringLiteral("A"));
+    onAnswer(btnB, QStringLiteral("B"));
+    onAnswer(btnC, QStringLiteral("C"));
+    onAnswer(btnD, QStringLiteral("D"));
+    onAnswer(btnCorrect, QStringLiteral("对"));
+    onAnswer(btnWrong, QStringLiteral("错"));
+    connectAnswerKeys();
+}
+
+// The keyboard stands in for the buttons: A-D or 1-4 answer, Page Down / Page
+// Up (and Right / Left away from the card) move.
+void TFrmMain::connectAnswerKeys()
+{
+    btnA->setToolTip(QStringLiteral("快捷键：A 或 1"));
+    btnB->setToolTip(QStringLiteral("快捷键：B 或 2"));
+    btnC->setToolTip(QStringLiteral("快捷键：C 或 3"));
+    btnD->setToolTip(QStringLiteral("快捷键：D 或 4"));
+    btnCorrect->setToolTip(QStringLiteral("快捷键：A 或 1"));
+    btnWrong->setToolTip(QStringLiteral("快捷键：B 或 2"));
+    btnNext->setToolTip(QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
+    btnPre->setToolTip(QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
+    new AnswerKeyFilter(this, sg, [this](KeyCommand command) -> QAbstractButton * {
+        const bool choice = btnA->isVisibleTo(this);
+        switch (command) {
+        case KeyCommand::Answer1:
+            return choice ? btnA : btnCorrect;
+        case KeyCommand::Answer2:
+            return choice ? btnB : btnWrong;
+        case KeyCommand::Answer3:
+            return choice ? btnC : nullptr;
+        case KeyCommand::Answer4:
+            return choice ? btnD : nullptr;
+        case KeyCommand::Next:
+            return btnNext;
+        case KeyCommand::Previous:
+            return btnPre;
+        case KeyCommand::None:
+            break;
+        }
+        return nullptr;
     });
 }
 

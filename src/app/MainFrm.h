@@ -100,6 +100,36 @@ public:
     void FitCardColumns();
     void sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected);
 
+    // Whole-bank practice modes (src/scope/wholebankmodes.cpp)
+    void sbtnSXLXClick();
+    void sbtnSJLXClick();
+
+    // Navigation (src/practice/navigation.cpp)
+    void NextQuestion();
+    void btnPreClick();
+
+    // Answering, the wrong-question book and the answer reveal
+    // (src/practice/answering.cpp)
+    void AnswerQuestion(const QString &answer);
+    void btnSaveWrongClick();
+    void btnShowCorrectAnswerClick();
+
+    // Scope dialogs (src/scope/scopehandlers.cpp)
+    void sbtnZJLXClick();
+    void sbtnZXLXClick();
+    void sbtnCTLXClick();
+
+    // Practice clock and timed advance (src/practice/clock.cpp)
+    void tmTimeoutTimer();
+    void cbAutoNextChange();
+    void tmAutoNextTimer();
+
+    // Picture viewer, About window and links
+    void imgTestClick();
+    void sbtnAboutClick();
+    void lblNameClick();
+    void lblUrlClick();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -108,6 +138,10 @@ private:
     void createControls();
     void connectControls();
     void sgSelectCell(int col, int row, bool &canSelect);
+    void connectAnswerKeys();
+    QString listIdAt(int position) const;
+    void clearAnswerDisplay();
+    void restartAutoNextCount();
 
     AnchorLayout *m_anchors = nullptr;
     bool m_shown = false;

@@ -47,6 +47,7 @@ public:
 
 private:
     int columnIndex(const QString &column) const;
+    const Value &cell(int index) const;
 
     QStringList m_names;
     QStringList m_declaredTypes;

@@ -16,8 +16,7 @@ public:
 
     explicit AnchorLayout(QSize parentSize)
         : m_size(parentSize)
-    {
-    }
+    { }
 
     void add(QWidget *widget, int edges = Left | Top);
     void apply(QSize parentSize);

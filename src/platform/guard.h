@@ -8,8 +8,7 @@
 void reportError(const std::exception &error);
 void reportUnknownError();
 
-template<class Body>
-void guarded(Body &&body)
+template <class Body> void guarded(Body &&body)
 {
     try {
         std::forward<Body>(body)();

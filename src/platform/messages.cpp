@@ -20,7 +20,8 @@ void showBox(MessageKind kind, const QString &text)
     const QString title = QApplication::applicationDisplayName();
     // The program's texts break lines with carriage returns.
     QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (kind == MessageKind::Error)
         QMessageBox::critical(parent, title, shown);
     else

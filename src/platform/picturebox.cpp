@@ -5,8 +5,7 @@
 
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 void PictureBox::setImage(const QImage &image)
 {
@@ -40,8 +39,8 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawImage(rect(), m_image);
         break;
     case Fit::Center:
-        painter.drawImage((width() - m_image.width()) / 2, (height() - m_image.height()) / 2,
-                          m_image);
+        painter.drawImage(
+            (width() - m_image.width()) / 2, (height() - m_image.height()) / 2, m_image);
         break;
     case Fit::Natural:
         painter.drawImage(0, 0, m_image);

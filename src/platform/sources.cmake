@@ -1,8 +1,12 @@
 list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/guard.h
     ${CMAKE_CURRENT_LIST_DIR}/guard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gridnavigation.h
+    ${CMAKE_CURRENT_LIST_DIR}/gridnavigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.h
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stringgrid.h
+    ${CMAKE_CURRENT_LIST_DIR}/stringgrid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.h
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.cpp
 )

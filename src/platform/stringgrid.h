@@ -9,14 +9,19 @@
 
 class QPainter;
 
+// What the grid's own painting shows of a cell text: in one line, the text up
+// to its first control character (a card cell hides its id behind "\r\r\r\r");
+// in multi-line cells, the whole text with each "\r" starting a new line.
+QString gridVisibleText(const QString &text);
+QString gridMultiLineText(const QString &text);
+
 // "Grid index out of range": a move to a column or row the grid lacks.
 class GridError : public std::runtime_error
 {
 public:
     GridError()
         : std::runtime_error("Grid index out of range")
-    {
-    }
+    { }
 };
 
 // The model of a StringGrid: plain cell texts; Qt::DisplayRole is the whole
@@ -32,8 +37,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    QString cell(int col, int row) const;
-    void setCell(int col, int row, const QString &text);
+    QString cell(int col, int row) const; // empty outside the grid
+    void setCell(int col, int row, const QString &text); // GridError outside the grid
     void setRows(int rows);
     void clearAll();
 
@@ -57,8 +62,8 @@ class StringGrid : public QTableView
     Q_OBJECT
 public:
     using SelectCallback = std::function<void(int col, int row, bool &canSelect)>;
-    using DrawCallback
-            = std::function<void(QPainter *painter, const QRect &rect, int col, int row, bool selected)>;
+    using DrawCallback = std::function<void(
+        QPainter *painter, const QRect &rect, int col, int row, bool selected)>;
 
     explicit StringGrid(int columns, int rows, QWidget *parent = nullptr);
 
@@ -75,8 +80,11 @@ public:
     void setRow(int row);
     QString currentText() const { return cell(col(), row()); }
 
+    // Sizes of the cells themselves; each column and row is followed by a grid line.
     void setColumnWidths(int width);
     void setRowHeights(int height);
+    int columnWidths() const { return m_colWidth; }
+    int rowHeights() const { return m_rowHeight; }
 
     void setSelectCallback(SelectCallback callback) { m_onSelect = std::move(callback); }
     void setDrawCallback(DrawCallback callback) { m_onDraw = std::move(callback); }
@@ -87,11 +95,15 @@ public:
     void setGridLineWidth(int width);
     int gridLineWidth() const { return m_lineWidth; }
 
+    // The grid's own painting of one cell into rect (the cell without its grid
+    // lines): Base background, or Highlight when selected, and the shown text.
     void drawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected) const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -100,10 +112,18 @@ private:
     // Runs the callback, then moves. Throws what the callback throws.
     void moveTo(int col, int row);
     void userMoveTo(int col, int row); // through the guard
+    void setCurrentCell(int col, int row); // no callback
+    void applySectionSizes();
+    void drawCallback(QPainter *painter, const QRect &rect, int col, int row, bool selected);
+    void paintGridLines(QPainter *painter, int firstCol, int lastCol, int firstRow, int lastRow);
+    int pageRows() const;
 
     StringGridModel *m_model;
     SelectCallback m_onSelect;
     DrawCallback m_onDraw;
     bool m_multiLine = false;
     int m_lineWidth = 1;
+    int m_colWidth = 64;
+    int m_rowHeight = 24;
+    bool m_drawErrorPending = false;
 };

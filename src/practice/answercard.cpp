@@ -17,7 +17,8 @@ int toInteger(const QString &text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw BankError(QStringLiteral("'") + text + QStringLiteral("' is not a valid integer value"));
+        throw BankError(
+            QStringLiteral("'") + text + QStringLiteral("' is not a valid integer value"));
     return value;
 }
 
@@ -82,6 +83,6 @@ void TFrmMain::sgDrawCell(QPainter *painter, const QRect &rect, int col, int row
     painter->setPen(textColor);
     painter->setFont(sg->font());
     const QString shown = text.left(text.indexOf(QLatin1Char('\r')));
-    painter->drawText(rect.adjusted(0, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                      shown);
+    painter->drawText(
+        rect.adjusted(0, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
 }

@@ -55,10 +55,10 @@ QString examCellText(const QString &number, const QString &id, CardMark mark)
         return number + kHidden + blanks(19) + QLatin1Char(',') + id;
     case CardMark::Right:
         return number + QLatin1Char('\r') + blanks(3) + kRightMark + kHidden + blanks(26)
-                + QLatin1Char(',') + id;
+            + QLatin1Char(',') + id;
     case CardMark::Wrong:
         return number + QLatin1Char('\r') + blanks(3) + kWrongMark + kHidden + blanks(27)
-                + QLatin1Char(',') + id;
+            + QLatin1Char(',') + id;
     }
     return {};
 }

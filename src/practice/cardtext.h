@@ -15,9 +15,18 @@ inline const QChar kWrongMark = QChar(0x00D7); // ×
 enum class CardMark { None, Right, Wrong };
 
 // Position p (1-based) <-> cell.
-inline int cardColumn(int position) { return (position - 1) % kCardColumns; }
-inline int cardRow(int position) { return (position - 1) / kCardColumns; }
-inline int cardPosition(int col, int row) { return kCardColumns * row + col + 1; }
+inline int cardColumn(int position)
+{
+    return (position - 1) % kCardColumns;
+}
+inline int cardRow(int position)
+{
+    return (position - 1) / kCardColumns;
+}
+inline int cardPosition(int col, int row)
+{
+    return kCardColumns * row + col + 1;
+}
 // Rows a practice card needs for count questions (at least one).
 int cardRowsFor(int count);
 

@@ -1,9 +1,25 @@
-// Moving between the questions of the practice screen.
+// Moving between the questions of the practice screen: the card's selection
+// handler, "下一题" and "上一题".
 #include "app/MainFrm.h"
 
+#include "platform/picturebox.h"
 #include "platform/stringgrid.h"
 #include "practice/cardtext.h"
+#include "practice/randomdraw.h"
 #include "scope/modetext.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+struct Target
+{
+    int position = 1;
+    QString id;
+};
+
+} // namespace
 
 void TFrmMain::sgSelectCell(int col, int row, bool &)
 {
@@ -11,4 +27,84 @@ void TFrmMain::sgSelectCell(int col, int row, bool &)
     const CellRef ref = isWholeBankMode(modeText()) ? readPlainCell(text) : readSplitCell(text);
     if (!ref.id.isEmpty())
         ShowQuestion(ref.number, ref.id);
+}
+
+// The id held by the list cell of a position, empty for a blank cell or a
+// position past the card.
+QString TFrmMain::listIdAt(int position) const
+{
+    if (position < 1 || cardRow(position) >= sg->rowCount())
+        return {};
+    return readSplitCell(sg->cell(cardColumn(position), cardRow(position))).id;
+}
+
+void TFrmMain::clearAnswerDisplay()
+{
+    lblUserAnswer->clear();
+    imgCorrect->hide();
+    imgWrong->hide();
+}
+
+void TFrmMain::restartAutoNextCount()
+{
+    if (cbAutoNext->currentIndex() != 0)
+        lblAutoNext->setText(QString::number(cbAutoNext->currentIndex() + 2));
+}
+
+void TFrmMain::NextQuestion()
+{
+    clearAnswerDisplay();
+    const QString current = sg->currentText();
+    if (isBlankCell(current)) {
+        SelectCardCell(QStringLiteral("1"));
+        return;
+    }
+    const QString mode = modeText();
+    Target target;
+    if (mode == ModeText::Sequential) {
+        target.position = readPlainCell(current).number.toInt() + 1;
+        target.id = QString::number(target.position);
+    } else if (mode == ModeText::Random) {
+        target.position = drawQuestionNumber();
+        target.id = QString::number(target.position);
+    } else {
+        target.position = readSplitCell(current).number.toInt() + 1;
+        // A list that fills its last row has no blank cell after its end:
+        // the move goes round to the first question.
+        if (cardRow(target.position) >= sg->rowCount())
+            target.position = 1;
+        target.id = listIdAt(target.position);
+    }
+    const QString position = QString::number(target.position);
+    if (!target.id.isEmpty())
+        ShowQuestion(position, target.id);
+    SelectCardCell(position);
+    restartAutoNextCount();
+}
+
+void TFrmMain::btnPreClick()
+{
+    clearAnswerDisplay();
+    const QString current = sg->currentText();
+    if (isBlankCell(current)) {
+        SelectCardCell(QStringLiteral("1"));
+        return;
+    }
+    const QString mode = modeText();
+    Target target;
+    if (mode == ModeText::Random) {
+        target.position = drawQuestionNumber();
+        target.id = QString::number(target.position);
+    } else {
+        // Question 1 stays where it is, marked or not.
+        const bool wholeBank = mode == ModeText::Sequential;
+        const CellRef ref = wholeBank ? readPlainCell(current) : readSplitCell(current);
+        target.position = std::max(1, ref.number.toInt() - 1);
+        target.id = wholeBank ? QString::number(target.position) : listIdAt(target.position);
+    }
+    const QString position = QString::number(target.position);
+    if (!target.id.isEmpty())
+        ShowQuestion(position, target.id);
+    SelectCardCell(position);
+    restartAutoNextCount();
 }

@@ -22,14 +22,14 @@ Question readQuestion(const ResultTable &row)
 static QString optionLines(const Question &q)
 {
     return QStringLiteral("A. ") + q.optionA + QLatin1Char('\r') + QStringLiteral("B. ") + q.optionB
-            + QLatin1Char('\r') + QStringLiteral("C. ") + q.optionC + QLatin1Char('\r')
-            + QStringLiteral("D. ") + q.optionD;
+        + QLatin1Char('\r') + QStringLiteral("C. ") + q.optionC + QLatin1Char('\r')
+        + QStringLiteral("D. ") + q.optionD;
 }
 
 QString practiceQuestionText(const QString &number, const Question &q)
 {
     const QString first = number + QStringLiteral(".(频率") + q.frequency + QLatin1Char(')')
-            + q.question + QLatin1Char('\r');
+        + q.question + QLatin1Char('\r');
     return q.isChoice() ? first + optionLines(q) : first;
 }
 

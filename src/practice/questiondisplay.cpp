@@ -22,8 +22,8 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
 
     // The label's box follows the window's outer size.
     const QSize outer = frameGeometry().size();
-    lblQuestion->setGeometry(lblQuestion->x(), lblQuestion->y(), outer.width() - 170,
-                             outer.height() - 340);
+    lblQuestion->setGeometry(
+        lblQuestion->x(), lblQuestion->y(), outer.width() - 170, outer.height() - 340);
 
     const Question q = readQuestion(row);
     const bool choice = q.isChoice();

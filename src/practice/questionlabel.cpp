@@ -13,11 +13,10 @@ constexpr int kGap = 6; // between the text and a control beside it
 
 QuestionLabel::QuestionLabel(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
-                           std::vector<std::unique_ptr<QTextLayout>> &layouts) const
+    std::vector<std::unique_ptr<QTextLayout>> &layouts) const
 {
     layouts.clear();
     const QStringList paragraphs = text().split(QLatin1Char('\r'));

@@ -32,7 +32,7 @@ protected:
 private:
     // Lays the text out at one size; true when every line fits.
     bool layOut(const QFont &font, const QVector<QRect> &keepOut,
-                std::vector<std::unique_ptr<QTextLayout>> &layouts) const;
+        std::vector<std::unique_ptr<QTextLayout>> &layouts) const;
 
     KeepOut m_keepOut;
     int m_usedPixelSize = 0;

@@ -1,5 +1,10 @@
 list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/answercard.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/answering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/answerkeyfilter.h
+    ${CMAKE_CURRENT_LIST_DIR}/answerkeyfilter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/answerkeys.h
+    ${CMAKE_CURRENT_LIST_DIR}/answerkeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
@@ -10,4 +15,6 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/questiondisplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.h
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
+    ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
 )

@@ -78,9 +78,12 @@ void TestCardText::readBack_data()
     QTest::addColumn<QString>("id");
     for (CardMark mark : { CardMark::None, CardMark::Right, CardMark::Wrong }) {
         const QByteArray m = QByteArray::number(int(mark));
-        QTest::newRow("list " + m) << listCellText("12", "345", mark) << "12" << "345";
-        QTest::newRow("exam " + m) << examCellText("7", "123", mark) << "7" << "123";
-        QTest::newRow("whole bank " + m) << wholeBankCellText("57", mark) << "57" << "57";
+        QTest::newRow("list " + m) << listCellText("12", "345", mark) << "12"
+                                   << "345";
+        QTest::newRow("exam " + m) << examCellText("7", "123", mark) << "7"
+                                   << "123";
+        QTest::newRow("whole bank " + m) << wholeBankCellText("57", mark) << "57"
+                                         << "57";
     }
     QTest::newRow("empty cell") << QString() << QString() << QString();
 }
@@ -128,8 +131,9 @@ void TestCardText::questionText()
     q.optionC = "丙";
     q.optionD = "丁";
     QCOMPARE(practiceQuestionText("5", q),
-             QString("5.(频率3)在这种情况下怎样行驶？\rA. 甲\rB. 乙\rC. 丙\rD. 丁"));
-    QCOMPARE(examQuestionText("5", q), QString("5. 在这种情况下怎样行驶？\rA. 甲\rB. 乙\rC. 丙\rD. 丁"));
+        QString("5.(频率3)在这种情况下怎样行驶？\rA. 甲\rB. 乙\rC. 丙\rD. 丁"));
+    QCOMPARE(
+        examQuestionText("5", q), QString("5. 在这种情况下怎样行驶？\rA. 甲\rB. 乙\rC. 丙\rD. 丁"));
     q.testType = "2";
     QCOMPARE(practiceQuestionText("5", q), QString("5.(频率3)在这种情况下怎样行驶？\r"));
     QCOMPARE(examQuestionText("5", q), QString("5. 在这种情况下怎样行驶？\r"));
@@ -140,11 +144,16 @@ void TestCardText::answerState_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("state");
-    QTest::newRow("unanswered") << "" << "A" << int(AnswerState::Unanswered);
-    QTest::newRow("only blanks") << " \t" << "A" << int(AnswerState::Unanswered);
-    QTest::newRow("right") << "对" << "对" << int(AnswerState::Right);
-    QTest::newRow("wrong") << "B" << "A" << int(AnswerState::Wrong);
-    QTest::newRow("trailing blank is wrong") << "A " << "A" << int(AnswerState::Wrong);
+    QTest::newRow("unanswered") << ""
+                                << "A" << int(AnswerState::Unanswered);
+    QTest::newRow("only blanks") << " \t"
+                                 << "A" << int(AnswerState::Unanswered);
+    QTest::newRow("right") << "对"
+                           << "对" << int(AnswerState::Right);
+    QTest::newRow("wrong") << "B"
+                           << "A" << int(AnswerState::Wrong);
+    QTest::newRow("trailing blank is wrong") << "A "
+                                             << "A" << int(AnswerState::Wrong);
 }
 
 void TestCardText::answerState()

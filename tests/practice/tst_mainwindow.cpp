@@ -33,7 +33,7 @@ QStringList visibleAnswerButtons()
 {
     QStringList names;
     for (QPushButton *b : { FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
-                            FrmMain->btnCorrect, FrmMain->btnWrong })
+             FrmMain->btnCorrect, FrmMain->btnWrong })
         if (visible(b))
             names << b->objectName();
     return names;
@@ -85,7 +85,8 @@ void TestMainWindow::startUp()
     QVERIFY(!visible(FrmMain->lblAnswer));
     QVERIFY(!visible(FrmMain->lblCorrectAnswerCaption));
     // The stored answers are cleared before question 1 is shown.
-    QCOMPARE(bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(), 0);
+    QCOMPARE(
+        bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(), 0);
 
     StringGrid *sg = FrmMain->sg;
     QCOMPARE(sg->rowCount(), 46);
@@ -96,7 +97,7 @@ void TestMainWindow::startUp()
     QCOMPARE(sg->cell(2, 45), QString());
     QCOMPARE(sg->currentIndex(), sg->model()->index(0, 0));
     QCOMPARE(FrmMain->lblTiku->text(),
-             QString("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】"));
+        QString("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】"));
 }
 
 void TestMainWindow::startUpOnRealBank()
@@ -108,7 +109,7 @@ void TestMainWindow::startUpOnRealBank()
     startProgram();
     QVERIFY(log.errors.isEmpty());
     const QString expected = "1.(频率3)"
-            + bankValue(dir.bankPath(), "select question from tb_test where id=1").toString();
+        + bankValue(dir.bankPath(), "select question from tb_test where id=1").toString();
     QVERIFY(FrmMain->lblQuestion->text().startsWith(expected));
     QCOMPARE(FrmMain->lblAnswer->text(), QString("C"));
 }
@@ -119,8 +120,9 @@ void TestMainWindow::badBankAtStartUp_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray("missing") << "unable to open database file";
     QTest::newRow("empty file") << QByteArray() << "no such table: tb_test";
-    QTest::newRow("not a database") << QByteArray("this is not a bank, just some text\n").repeated(200)
-                                    << "file is not a database";
+    QTest::newRow("not a database")
+        << QByteArray("this is not a bank, just some text\n").repeated(200)
+        << "file is not a database";
 }
 
 void TestMainWindow::badBankAtStartUp()
@@ -139,7 +141,7 @@ void TestMainWindow::badBankAtStartUp()
     QCOMPARE(log.errors.size(), 1);
     QVERIFY2(log.errors.first().contains(message), qPrintable(log.errors.first()));
     QVERIFY2(log.errors.first().contains(dir.bankPath()) || content != "missing",
-             qPrintable(log.errors.first()));
+        qPrintable(log.errors.first()));
     if (content == "missing")
         QVERIFY(!QFile::exists(dir.bankPath()));
     else
@@ -178,13 +180,20 @@ void TestMainWindow::showQuestion_data()
     QTest::addColumn<QString>("icon"); // "", "tick", "cross"
     const QStringList choice { "btnA", "btnB", "btnC", "btnD" };
     const QStringList trueFalse { "btnCorrect", "btnWrong" };
-    QTest::newRow("choice, unanswered") << 1 << "B" << "" << choice << "";
-    QTest::newRow("choice, right") << 1 << "B" << "B" << choice << "tick";
-    QTest::newRow("choice, wrong") << 1 << "B" << "C" << choice << "cross";
-    QTest::newRow("choice, trailing blank") << 1 << "B" << "B " << choice << "cross";
-    QTest::newRow("true/false, right") << 2 << "对" << "对" << trueFalse << "tick";
-    QTest::newRow("true/false, wrong") << 2 << "对" << "错" << trueFalse << "cross";
-    QTest::newRow("other kind is true/false") << 7 << "错" << "" << trueFalse << "";
+    QTest::newRow("choice, unanswered") << 1 << "B"
+                                        << "" << choice << "";
+    QTest::newRow("choice, right") << 1 << "B"
+                                   << "B" << choice << "tick";
+    QTest::newRow("choice, wrong") << 1 << "B"
+                                   << "C" << choice << "cross";
+    QTest::newRow("choice, trailing blank") << 1 << "B"
+                                            << "B " << choice << "cross";
+    QTest::newRow("true/false, right") << 2 << "对"
+                                       << "对" << trueFalse << "tick";
+    QTest::newRow("true/false, wrong") << 2 << "对"
+                                       << "错" << trueFalse << "cross";
+    QTest::newRow("other kind is true/false") << 7 << "错"
+                                              << "" << trueFalse << "";
 }
 
 void TestMainWindow::showQuestion()
@@ -197,6 +206,10 @@ void TestMainWindow::showQuestion()
     BankDir dir;
     QVector<QuestionRow> rows = sampleRows(3);
     rows[1].testType = testType;
+    rows[1].optionA = "选项甲2";
+    rows[1].optionB = "选项乙2";
+    rows[1].optionC = "选项丙2";
+    rows[1].optionD = "选项丁2";
     rows[1].answer = answer;
     rows[1].frequency = 3;
     createBank(dir.path(), rows);
@@ -306,11 +319,17 @@ void TestMainWindow::loadQuestionListErrors_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("lastCell"); // text of position 10 afterwards
-    QTest::newRow("fewer rows than the count")
-            << " select id from tb_test where id<=5" << "10" << "Table is at End of File" << "10";
-    QTest::newRow("count is no number") << " select id from tb_test" << "x" << "not a valid integer"
+    QTest::newRow("fewer rows than the count") << " select id from tb_test where id<=5"
+                                               << "10"
+                                               << "Table is at End of File"
+                                               << "10";
+    QTest::newRow("count is no number") << " select id from tb_test"
+                                        << "x"
+                                        << "not a valid integer"
                                         << "";
-    QTest::newRow("statement fails") << " select id from tb_nothing" << "10" << "Error executing SQL"
+    QTest::newRow("statement fails") << " select id from tb_nothing"
+                                     << "10"
+                                     << "Error executing SQL"
                                      << "10";
 }
 
@@ -375,7 +394,9 @@ void TestMainWindow::questionTextStaysClearOfControls()
 {
     BankDir dir;
     QVector<QuestionRow> rows = sampleRows(3);
-    rows[2].question = QString("在道路上行驶的机动车，遇到前方车辆减速慢行时，应当怎样做才能确保安全？").repeated(4);
+    rows[2].question
+        = QString("在道路上行驶的机动车，遇到前方车辆减速慢行时，应当怎样做才能确保安全？")
+              .repeated(4);
     rows[2].testType = 1;
     rows[2].optionA = QString("减速慢行并注意观察前方道路情况，保持安全距离").repeated(2);
     createBank(dir.path(), rows);

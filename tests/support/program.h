@@ -11,8 +11,7 @@ void startProgram();
 void stopProgram();
 
 // A control of a window by its objectName; fails the test when absent.
-template<class T>
-T *control(QWidget *window, const char *name)
+template <class T> T *control(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QLatin1String(name));
 }

@@ -74,7 +74,8 @@ QVector<QuestionRow> sampleRows(int n)
         row.frequency = id % 5 + 1;
         if (id % 3 == 0) {
             row.testCategory = 2;
-            row.pic = jpegBytes(QSize(100 + id % 50, 60 + id % 30), QColor::fromHsv(id * 37 % 360, 200, 200));
+            row.pic = jpegBytes(
+                QSize(100 + id % 50, 60 + id % 30), QColor::fromHsv(id * 37 % 360, 200, 200));
             row.picName = QString("P%1").arg(id, 4, 10, QChar('0'));
         }
         rows.append(row);
@@ -118,11 +119,11 @@ QString createBank(const QString &dir, const QVector<QuestionRow> &rows)
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *stmt = nullptr;
     check(sqlite3_prepare_v2(db,
-                             "insert into tb_test (id, bigCategory, testCategory, testType, question, "
-                             "optionA, optionB, optionC, optionD, Answer, userAnswer, easyWrong, "
-                             "frequency, pic, picName) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                             -1, &stmt, nullptr),
-          db);
+              "insert into tb_test (id, bigCategory, testCategory, testType, question, "
+              "optionA, optionB, optionC, optionD, Answer, userAnswer, easyWrong, "
+              "frequency, pic, picName) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+              -1, &stmt, nullptr),
+        db);
     for (const QuestionRow &row : rows) {
         sqlite3_reset(stmt);
         bindVariant(stmt, 1, row.id);
@@ -169,12 +170,13 @@ QVariant bankValue(const QString &dbPath, const QString &sql)
             result = sqlite3_column_double(stmt, 0);
             break;
         case SQLITE_TEXT:
-            result = fromGbk(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
-                                        sqlite3_column_bytes(stmt, 0)));
+            result
+                = fromGbk(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)),
+                    sqlite3_column_bytes(stmt, 0)));
             break;
         case SQLITE_BLOB:
             result = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 0)),
-                                sqlite3_column_bytes(stmt, 0));
+                sqlite3_column_bytes(stmt, 0));
             break;
         default:
             break;
@@ -202,9 +204,12 @@ void bankExec(const QString &dbPath, const QString &sql)
 
 QString realBankSource()
 {
-    // Tests run from the build tree; the real bank sits beside the project.
-    const QString fromSource = QStringLiteral(DRV_SOURCE_DIR "/../shared/realbank/drv2013.db");
-    return QFile::exists(fromSource) ? QDir::cleanPath(fromSource) : QString();
+    // The real bank sits beside the project; DRV_REALBANK_DIR names another place.
+    const QString folder = qEnvironmentVariableIsSet("DRV_REALBANK_DIR")
+        ? qEnvironmentVariable("DRV_REALBANK_DIR")
+        : QStringLiteral(DRV_SOURCE_DIR "/../shared/realbank");
+    const QString path = QDir(folder).filePath(QStringLiteral("drv2013.db"));
+    return QFile::exists(path) ? QDir::cleanPath(path) : QString();
 }
 
 QString copyRealBank(const QString &dir)

@@ -39,7 +39,8 @@ QByteArray pngBytes(QSize size = QSize(120, 80), QColor color = Qt::red);
 QString createBank(const QString &dir, const QVector<QuestionRow> &rows);
 
 // Direct reads and writes for assertions, independent of the program's bank layer.
-QVariant bankValue(const QString &dbPath, const QString &sql); // first column of first row; text decoded from GBK
+QVariant bankValue(
+    const QString &dbPath, const QString &sql); // first column of first row; text decoded from GBK
 void bankExec(const QString &dbPath, const QString &sql);
 
 // The real-world bank in ../shared/realbank, copied into dir; empty when absent.

@@ -50,7 +50,6 @@ int main(int argc, char **argv)
     bool ok = save(FrmMain, outDir, QStringLiteral("main"));
     FrmMain->ShowQuestion(QStringLiteral("2"), QStringLiteral("2"));
     ok = save(FrmMain, outDir, QStringLiteral("main-question2")) && ok;
-    FrmMain->showMaximized();
     FrmMain->resize(1280, 860);
     ok = save(FrmMain, outDir, QStringLiteral("main-large")) && ok;
     destroyWindows();

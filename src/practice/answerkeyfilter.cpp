@@ -1,0 +1,41 @@
+#include "practice/answerkeyfilter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
+AnswerKeyFilter::AnswerKeyFilter(QWidget *window, QWidget *card, ButtonFor buttonFor)
+    : QObject(window)
+    , m_window(window)
+    , m_card(card)
+    , m_buttonFor(std::move(buttonFor))
+{
+    qApp->installEventFilter(this);
+}
+
+AnswerKeyFilter::~AnswerKeyFilter()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool AnswerKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    if (target->window() != m_window || !m_window->isVisible())
+        return false;
+    // While a modal window is open over this one, its keys are its own.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != m_window)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const KeyCommand command = keyCommand(key->key(), key->modifiers(), m_card->hasFocus());
+    if (command == KeyCommand::None)
+        return false;
+    QAbstractButton *button = m_buttonFor(command);
+    if (!button || !button->isVisibleTo(m_window) || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "practice/answerkeys.h"
+
+#include <QObject>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// Lets the keyboard press a window's answer and navigation buttons. It sees
+// key presses before the focused control does, while its window is the one
+// the user works in, and clicks the button that a key stands for when that
+// button is visible: a key does exactly what its button does.
+class AnswerKeyFilter : public QObject
+{
+    Q_OBJECT
+public:
+    using ButtonFor = std::function<QAbstractButton *(KeyCommand)>;
+
+    AnswerKeyFilter(QWidget *window, QWidget *card, ButtonFor buttonFor);
+    ~AnswerKeyFilter() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QWidget *m_card;
+    ButtonFor m_buttonFor;
+};
