@@ -48,8 +48,15 @@ void destroyWindows()
     FrmMain = nullptr;
 }
 
+// The pictures are compiled into the static library; pull them in.
+static void loadPictures()
+{
+    Q_INIT_RESOURCE(assets);
+}
+
 void applySkin()
 {
+    loadPictures();
     // The program's skin: a calm light palette on Qt's Fusion style.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::style()->standardPalette();
