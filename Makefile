@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
                 fonts-noto-cjk fonts-dejavu-core sqlite3
 
-.PHONY: deps configure build run demobank test screenshot install package clean
+.PHONY: deps configure build run demobank test test-sanitize screenshot install package clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -49,6 +49,19 @@ test: build
 # PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
 screenshot: build demobank
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# leak detection on. Leaks inside the system's font and display libraries are
+# theirs, not ours: tests/sanitizer/lsan.supp names them.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DDRV_SANITIZE=ON $(CMAKE_ARGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j $(JOBS)
 
 # make install PREFIX=~/.local (default /usr/local); DESTDIR stages the tree.
 PREFIX ?= /usr/local

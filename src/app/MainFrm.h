@@ -142,7 +142,15 @@ private:
     QString listIdAt(int position) const;
     void clearAnswerDisplay();
     void restartAutoNextCount();
+    // Shows a question, then selects its position on the card.
+    void showAndSelect(const QString &position, const QString &id);
 
     AnchorLayout *m_anchors = nullptr;
+    struct Shown
+    {
+        QString number;
+        QString id;
+    };
+    Shown m_justShown;
     bool m_shown = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -25,8 +26,23 @@ void TFrmMain::sgSelectCell(int col, int row, bool &)
 {
     const QString text = sg->cell(col, row);
     const CellRef ref = isWholeBankMode(modeText()) ? readPlainCell(text) : readSplitCell(text);
-    if (!ref.id.isEmpty())
-        ShowQuestion(ref.number, ref.id);
+    if (ref.id.isEmpty())
+        return;
+    // A move that has just shown this very question need not load it again;
+    // once another question came up on the way, the target is shown anew.
+    if (ref.number == m_justShown.number && ref.id == m_justShown.id)
+        return;
+    m_justShown = {};
+    ShowQuestion(ref.number, ref.id);
+}
+
+void TFrmMain::showAndSelect(const QString &position, const QString &id)
+{
+    if (!id.isEmpty())
+        ShowQuestion(position, id);
+    m_justShown = { position, id };
+    const auto forget = qScopeGuard([this] { m_justShown = {}; });
+    SelectCardCell(position);
 }
 
 // The id held by the list cell of a position, empty for a blank cell or a
@@ -75,10 +91,7 @@ void TFrmMain::NextQuestion()
             target.position = 1;
         target.id = listIdAt(target.position);
     }
-    const QString position = QString::number(target.position);
-    if (!target.id.isEmpty())
-        ShowQuestion(position, target.id);
-    SelectCardCell(position);
+    showAndSelect(QString::number(target.position), target.id);
     restartAutoNextCount();
 }
 
@@ -102,9 +115,6 @@ void TFrmMain::btnPreClick()
         target.position = std::max(1, ref.number.toInt() - 1);
         target.id = wholeBank ? QString::number(target.position) : listIdAt(target.position);
     }
-    const QString position = QString::number(target.position);
-    if (!target.id.isEmpty())
-        ShowQuestion(position, target.id);
-    SelectCardCell(position);
+    showAndSelect(QString::number(target.position), target.id);
     restartAutoNextCount();
 }

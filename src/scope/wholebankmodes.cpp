@@ -11,8 +11,7 @@ void TFrmMain::sbtnSXLXClick()
     setModeText(ModeText::Sequential);
     BuildAnswerCard(kBankQuestions);
     ClearUserAnswers();
-    ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
-    SelectCardCell(QStringLiteral("1"));
+    showAndSelect(QStringLiteral("1"), QStringLiteral("1"));
 }
 
 void TFrmMain::sbtnSJLXClick()
@@ -21,6 +20,5 @@ void TFrmMain::sbtnSJLXClick()
     BuildAnswerCard(kBankQuestions);
     ClearUserAnswers();
     const QString n = QString::number(drawQuestionNumber());
-    ShowQuestion(n, n);
-    SelectCardCell(n);
+    showAndSelect(n, n);
 }
