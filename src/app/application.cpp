@@ -80,7 +80,6 @@ void applySkin()
     palette.setColor(QPalette::Button, QColor(0xE4, 0xEC, 0xE7));
     palette.setColor(QPalette::Highlight, QColor(0x1E, 0x6F, 0xC8));
     QApplication::setPalette(palette);
-    QApplication::setApplicationDisplayName(QStringLiteral("驾校科目一理论模拟考试系统"));
     // Every window takes the program's icon; the desktop entry's name ties the
     // windows to the entry on Wayland.
     QApplication::setWindowIcon(appIcon());
