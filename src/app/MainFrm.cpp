@@ -47,7 +47,6 @@ TFrmMain::TFrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
-    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
