@@ -281,6 +281,7 @@ void TFrmMain::connectControls()
     };
     connect(lblName, &ClickLabel::clicked, this, guard(&TFrmMain::lblNameClick));
     connect(lblUrl, &ClickLabel::clicked, this, guard(&TFrmMain::lblUrlClick));
+    connect(imgTest, &PictureBox::clicked, this, guard(&TFrmMain::imgTestClick));
     connect(tmTimeout, &QTimer::timeout, this, guard(&TFrmMain::tmTimeoutTimer));
     connect(tmAutoNext, &QTimer::timeout, this, guard(&TFrmMain::tmAutoNextTimer));
     connect(cbAutoNext, &QComboBox::currentIndexChanged, this, guard(&TFrmMain::cbAutoNextChange));

@@ -15,6 +15,7 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pictureclick.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question.h
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questiondisplay.cpp

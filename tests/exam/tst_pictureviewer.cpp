@@ -1,4 +1,6 @@
-// The picture viewer "图片原图", opened from the exam window's picture.
+// The picture viewer "图片原图", opened from the practice and the exam
+// window's pictures.
+#include "app/MainFrm.h"
 #include "app/application.h"
 #include "exam/QZMNFrm2.h"
 #include "platform/picturebox.h"
@@ -57,6 +59,7 @@ private slots:
     void openViewerFollowsNextPicture();
     void clickHidesAndReopensCentred();
     void usableWhileTheExamIsModal();
+    void practicePictureSharesTheViewer();
 };
 
 void TestPictureViewer::cleanup()
@@ -168,6 +171,26 @@ void TestPictureViewer::usableWhileTheExamIsModal()
     FrmQZMN2->execCentred();
     QVERIFY(opened);
     QVERIFY(!blocked);
+}
+
+void TestPictureViewer::practicePictureSharesTheViewer()
+{
+    BankDir dir;
+    pictureBank(dir.path());
+    startProgram();
+    FrmMain->ShowQuestion("2", "2"); // a text question
+    QTest::mouseClick(FrmMain->imgTest, Qt::LeftButton);
+    QVERIFY(!FrmBigImg->isVisible());
+    FrmMain->ShowQuestion("3", "3");
+    QTest::mouseClick(FrmMain->imgTest, Qt::LeftButton);
+    QVERIFY(FrmBigImg->isVisible());
+    QCOMPARE(FrmBigImg->imgTest->image().size(), QSize(203, 103));
+    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(203, 143));
+    // The exam's picture replaces it in the same viewer.
+    FrmQZMN2->show();
+    showQuestionWithPicture(true);
+    FrmQZMN2->imgTestClick();
+    QCOMPARE(FrmBigImg->imgTest->image(), FrmQZMN2->imgTest->image());
 }
 
 QTEST_MAIN(TestPictureViewer)
