@@ -219,7 +219,11 @@ Measured measureAnswer(Floor &floor, int questions, int reps)
         const QString cell = FrmMain->sg->currentText();
         expect(cell.contains(kRightMark) || cell.contains(kWrongMark), "the card mark");
         expect(FrmMain->lblUserAnswer->text() == answer, "the answer given");
+        // The floor starts from the same unanswered row: a row rewritten with
+        // the bytes it already holds would not be written at all.
+        floor.storeAnswer(id, QString());
         m.floor.add(timeMs([&] { floor.storeAnswer(id, answer); }));
+        floor.storeAnswer(id, QString());
     }
     floor.clearAnswers();
     return m;

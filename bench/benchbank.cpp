@@ -34,8 +34,8 @@ int count(sqlite3 *db, const char *sql)
 void survey(BenchBank &bank, bool writePictures)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(bank.bankPath()).constData(), &db,
-            SQLITE_OPEN_READONLY, nullptr)
+    if (sqlite3_open_v2(
+            QFile::encodeName(bank.bankPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK)
         fail(QStringLiteral("cannot open ") + bank.bankPath());
     bank.questions = count(db, "select count(*) from tb_test");
@@ -44,19 +44,19 @@ void survey(BenchBank &bank, bool writePictures)
     QDir().mkpath(pictures.path());
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db,
-        "select id, picName, pic from tb_test where testCategory<>1 and length(pic)>0", -1,
-        &stmt, nullptr);
+        "select id, picName, pic from tb_test where testCategory<>1 and length(pic)>0", -1, &stmt,
+        nullptr);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         bank.pictureIds.append(sqlite3_column_int(stmt, 0));
-        const QString name
-            = fromCodePage(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+        const QString name = fromCodePage(
+            QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
         if (!writePictures || name.isEmpty())
             continue;
         QFile file(pictures.filePath(name + QStringLiteral(".JPEG")));
         if (!file.open(QIODevice::WriteOnly))
             fail(QStringLiteral("cannot write ") + file.fileName());
-        file.write(static_cast<const char *>(sqlite3_column_blob(stmt, 2)),
-            sqlite3_column_bytes(stmt, 2));
+        file.write(
+            static_cast<const char *>(sqlite3_column_blob(stmt, 2)), sqlite3_column_bytes(stmt, 2));
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);

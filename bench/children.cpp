@@ -35,8 +35,8 @@ QByteArray readLine(QProcess &process)
 {
     while (!process.canReadLine()) {
         if (!process.waitForReadyRead(120000))
-            throw std::runtime_error("bench: a child process said nothing: "
-                + process.errorString().toStdString());
+            throw std::runtime_error(
+                "bench: a child process said nothing: " + process.errorString().toStdString());
     }
     return process.readLine().trimmed();
 }

@@ -77,7 +77,8 @@ private:
 sqlite3 *openBank(const QString &path)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc
+        = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("floor: cannot open " + path.toStdString());
@@ -197,7 +198,9 @@ double commitCostMs(const QString &bankPath, int runs)
     Samples inside;
     Floor floor(bankPath);
     for (int i = 0; i < runs; ++i) {
-        const QString answer = i % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        // A row rewritten with the bytes it holds is not written at all: every
+        // update here changes its row.
+        const QString answer = (i / 50) % 2 ? QStringLiteral("A") : QStringLiteral("B");
         own.add(timeMs([&] { floor.storeAnswer(1 + i % 50, answer); }));
         floor.begin();
         inside.add(timeMs([&] { floor.storeAnswer(1 + i % 50, answer); }));

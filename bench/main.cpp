@@ -51,7 +51,8 @@ void account(Totals &totals, const Row &row)
 
 void benchBank(const BenchBank &source, const QString &root, Totals &totals)
 {
-    const BenchBank bank = copyBank(source, QDir(root).filePath(source.name + QStringLiteral(" work")));
+    const BenchBank bank
+        = copyBank(source, QDir(root).filePath(source.name + QStringLiteral(" work")));
     const double connectionMs = connectionCostMs(bank.bankPath(), 300);
     const double commitMs = commitCostMs(bank.bankPath(), 100);
 
@@ -59,10 +60,13 @@ void benchBank(const BenchBank &source, const QString &root, Totals &totals)
     {
         Floor floor(bank.bankPath());
         RunningProgram program(bank.dir);
-        rows.append(rowFor(bank, measureNextOntoPicture(floor, bank.pictureIds, 400), connectionMs, commitMs));
-        rows.append(rowFor(bank, measureChapterList(floor, bank.chapterOne, 200), connectionMs, commitMs));
+        rows.append(rowFor(
+            bank, measureNextOntoPicture(floor, bank.pictureIds, 400), connectionMs, commitMs));
+        rows.append(
+            rowFor(bank, measureChapterList(floor, bank.chapterOne, 200), connectionMs, commitMs));
         rows.append(rowFor(bank, measureExamStart(floor, 200), connectionMs, commitMs));
-        rows.append(rowFor(bank, measureAnswer(floor, bank.questions, 200), connectionMs, commitMs));
+        rows.append(
+            rowFor(bank, measureAnswer(floor, bank.questions, 200), connectionMs, commitMs));
     }
     for (const Row &row : rows) {
         printRow(row);
@@ -96,8 +100,7 @@ void sessionMemory(const BenchBank &source, const QString &root, Totals &totals)
     const double growth = memory.sessionMb - memory.startupMb;
     std::printf("%s: peak resident memory %.1f MB after start-up, %.1f MB after 10,000 moves, "
                 "1,000 answers and 10 exams (%+.1f MB, %d error boxes)\n",
-        bank.name.toUtf8().constData(), memory.startupMb, memory.sessionMb, growth,
-        memory.errors);
+        bank.name.toUtf8().constData(), memory.startupMb, memory.sessionMb, growth, memory.errors);
     std::fflush(stdout);
     totals.memoryGrowth = std::max(totals.memoryGrowth, growth);
 }

@@ -10,21 +10,28 @@
 #include "scope/ZJLXFrm.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
+// The peak resident set of this process image. (getrusage's figure would
+// include the benchmark's own, inherited through fork and exec.)
 long peakResidentKb()
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
 }
 
 // Answers whatever modal window comes up as a user would: the chapter dialog
