@@ -5,6 +5,7 @@
 #include "signs.h"
 
 #include <QHash>
+#include <QSet>
 #include <stdexcept>
 
 namespace {
@@ -108,7 +109,18 @@ QVector<Subject> Builder::contrasts(
             candidates.append(other);
     }
     m_dice.shuffle(candidates);
-    return candidates.mid(0, count);
+    // Two subjects may share a text (two kinds of centre line); each text is
+    // offered once.
+    QVector<Subject> chosen;
+    QSet<QString> texts;
+    for (const Subject &other : candidates) {
+        const QString text = needBehaviour ? other.behaviour : other.meaning;
+        if (chosen.size() == count || texts.contains(text))
+            continue;
+        texts.insert(text);
+        chosen.append(other);
+    }
+    return chosen;
 }
 
 QStringList Builder::wrongMeanings(const Subject &subject, const QVector<Subject> &all)

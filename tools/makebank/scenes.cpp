@@ -163,9 +163,10 @@ QImage signChoicePicture(const QVector<Subject> &signs)
         const QRectF cell((i % 2) * 180, (i / 2) * 90, 180, 90);
         const Subject &subject = signs.at(i);
         const Sign code = Sign(subject.code);
-        const qreal height = 74;
+        const qreal height = isWideSign(code) ? 48 : 74;
         const qreal width = isWideSign(code) ? height * 5 / 3 : height;
-        paintSign(p, QRectF(cell.left() + 104 - width / 2, cell.top() + 8, width, height),
+        paintSign(p,
+            QRectF(cell.left() + 110 - width / 2, cell.center().y() - height / 2, width, height),
             { code, subject.value });
         drawGlyphs(p, QRectF(cell.left() + 14, cell.top() + 34, 40, 22),
             QStringLiteral("图%1").arg(i + 1), QColor(40, 40, 40), false);
