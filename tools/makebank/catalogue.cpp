@@ -25,8 +25,9 @@ enum : unsigned {
     kRailway = 1u << 13,
     kStop = 1u << 14,
     kGo = 1u << 15,
-    kNoCrossing = 1u << 16,
-    kCrosswalk = 1u << 17,
+    kSolidLine = 1u << 16,
+    kDashedLine = 1u << 17,
+    kCrosswalk = 1u << 18,
 };
 
 enum Family {
@@ -52,18 +53,6 @@ Subject sign(Sign code, const char *meaning, const char *behaviour = "", unsigne
     return s;
 }
 
-QString speed(int kmh)
-{
-    return QStringLiteral("%1公里/小时").arg(kmh);
-}
-
-QString metres(int decimetres)
-{
-    return decimetres % 10 == 0
-        ? QStringLiteral("%1米").arg(decimetres / 10)
-        : QStringLiteral("%1.%2米").arg(decimetres / 10).arg(decimetres % 10);
-}
-
 // Signs with a figure: each value is its own subject, with wrong meanings
 // that name the other signs of its kind or a different figure.
 void addFigureSigns(QVector<Subject> &list)
@@ -71,59 +60,77 @@ void addFigureSigns(QVector<Subject> &list)
     for (int kmh : { 15, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120 }) {
         Subject s = sign(Sign::SpeedLimit, "");
         s.value = kmh;
-        s.meaning = QStringLiteral("限制最高速度") + speed(kmh);
-        s.wrongMeanings = { QStringLiteral("限制最低速度") + speed(kmh),
-            QStringLiteral("解除限制速度") + speed(kmh),
-            QStringLiteral("限制最高速度") + speed(kmh >= 100 ? kmh - 20 : kmh + 10) };
+        s.meaning = QStringLiteral("限制最高速度") + speedText(kmh);
+        s.wrongMeanings = { QStringLiteral("限制最低速度") + speedText(kmh),
+            QStringLiteral("解除限制速度") + speedText(kmh),
+            QStringLiteral("限制最高速度") + speedText(kmh >= 100 ? kmh - 20 : kmh + 10) };
         list << s;
     }
     for (int kmh : { 30, 40, 50, 60, 80 }) {
         Subject s = sign(Sign::EndSpeedLimit, "");
         s.value = kmh;
-        s.meaning = QStringLiteral("解除限制速度") + speed(kmh);
-        s.wrongMeanings = { QStringLiteral("限制最高速度") + speed(kmh),
-            QStringLiteral("限制最低速度") + speed(kmh),
-            QStringLiteral("解除限制速度") + speed(kmh + 10) };
+        s.meaning = QStringLiteral("解除限制速度") + speedText(kmh);
+        s.wrongMeanings = { QStringLiteral("限制最高速度") + speedText(kmh),
+            QStringLiteral("限制最低速度") + speedText(kmh),
+            QStringLiteral("解除限制速度") + speedText(kmh + 10) };
         list << s;
     }
     for (int kmh : { 50, 60, 70, 80, 90, 100, 110 }) {
         Subject s = sign(Sign::MinimumSpeed, "");
         s.value = kmh;
-        s.meaning = QStringLiteral("限制最低速度") + speed(kmh);
-        s.wrongMeanings = { QStringLiteral("限制最高速度") + speed(kmh),
-            QStringLiteral("解除限制速度") + speed(kmh),
-            QStringLiteral("限制最低速度") + speed(kmh - 10) };
+        s.meaning = QStringLiteral("限制最低速度") + speedText(kmh);
+        s.wrongMeanings = { QStringLiteral("限制最高速度") + speedText(kmh),
+            QStringLiteral("解除限制速度") + speedText(kmh),
+            QStringLiteral("限制最低速度") + speedText(kmh - 10) };
         list << s;
     }
     for (int dm : { 22, 25, 28, 30, 32, 35, 38, 40, 42, 45, 50 }) {
         Subject s = sign(Sign::HeightLimit, "");
         s.value = dm;
-        s.meaning = QStringLiteral("限制高度") + metres(dm);
-        s.wrongMeanings = { QStringLiteral("限制宽度") + metres(dm),
-            QStringLiteral("限制高度") + metres(dm + 5),
-            QStringLiteral("限制质量%1吨").arg(dm / 2) };
+        s.meaning = QStringLiteral("限制高度") + metresText(dm);
+        s.wrongMeanings = { QStringLiteral("限制宽度") + metresText(dm),
+            QStringLiteral("限制高度") + metresText(dm + 5),
+            QStringLiteral("限制质量") + tonnesText(dm / 2) };
         list << s;
     }
     for (int dm : { 20, 22, 25, 28, 30, 32, 35 }) {
         Subject s = sign(Sign::WidthLimit, "");
         s.value = dm;
-        s.meaning = QStringLiteral("限制宽度") + metres(dm);
-        s.wrongMeanings = { QStringLiteral("限制高度") + metres(dm),
-            QStringLiteral("限制宽度") + metres(dm + 5), QStringLiteral("限制质量%1吨").arg(dm) };
+        s.meaning = QStringLiteral("限制宽度") + metresText(dm);
+        s.wrongMeanings = { QStringLiteral("限制高度") + metresText(dm),
+            QStringLiteral("限制宽度") + metresText(dm + 5),
+            QStringLiteral("限制质量") + tonnesText(dm) };
         list << s;
     }
     for (int tonnes : { 10, 13, 15, 20, 25, 30, 40, 49, 55 }) {
         Subject s = sign(Sign::WeightLimit, "");
         s.value = tonnes;
-        s.meaning = QStringLiteral("限制质量%1吨").arg(tonnes);
-        s.wrongMeanings = { QStringLiteral("限制轴重%1吨").arg(tonnes),
-            QStringLiteral("限制高度%1米").arg(tonnes / 10 + 2),
-            QStringLiteral("限制质量%1吨").arg(tonnes + 5) };
+        s.meaning = QStringLiteral("限制质量") + tonnesText(tonnes);
+        s.wrongMeanings = { QStringLiteral("限制轴重") + tonnesText(tonnes),
+            QStringLiteral("限制高度") + metresText(tonnes + 20),
+            QStringLiteral("限制质量") + tonnesText(tonnes + 5) };
         list << s;
     }
 }
 
 } // namespace
+
+QString speedText(int kmh)
+{
+    return QStringLiteral("%1公里/小时").arg(kmh);
+}
+
+QString metresText(int decimetres)
+{
+    return decimetres % 10 == 0
+        ? QStringLiteral("%1米").arg(decimetres / 10)
+        : QStringLiteral("%1.%2米").arg(decimetres / 10).arg(decimetres % 10);
+}
+
+QString tonnesText(int tonnes)
+{
+    return QStringLiteral("%1吨").arg(tonnes);
+}
 
 bool contrasting(const Subject &a, const Subject &b)
 {
@@ -174,7 +181,7 @@ QVector<Subject> signSubjects()
             Sign::NarrowBoth, "前方两侧变窄", "减速，注意两侧道路变窄", kNarrowLeft | kNarrowRight),
         sign(Sign::NarrowLeft, "前方左侧变窄", "减速，注意左侧道路变窄", kNarrowLeft),
         sign(Sign::NarrowRight, "前方右侧变窄", "减速，注意右侧道路变窄", kNarrowRight),
-        sign(Sign::TwoWayTraffic, "前方双向交通", "靠右行驶，注意对向来车"),
+        sign(Sign::TwoWayTraffic, "前方双向交通", "注意前方变为双向通行"),
         sign(Sign::SignalsAhead, "注意信号灯", "减速，注意前方信号灯"),
         sign(Sign::Tunnel, "前方隧道", "开启前照灯，减速驶入隧道"),
         sign(Sign::GuardedRailway, "有人看守铁道路口", "听从道口管理人员的指挥", kRailway),
@@ -219,7 +226,10 @@ QVector<Subject> lightSubjects()
     };
     return {
         light(Light::Red, "禁止车辆通行", "在停止线以外停车等待", kStop),
-        light(Light::Yellow, "已越过停止线的车辆可继续通行", "未越过停止线的应停车等待", 0),
+        // Past the stop line a yellow light lets vehicles go on, before it
+        // they stop: it overlaps both kinds, so it is asked about in text only.
+        light(
+            Light::Yellow, "已越过停止线的车辆可继续通行", "未越过停止线的应停车等待", kStop | kGo),
         light(Light::Green, "准许车辆通行", "确认安全后通行", kGo),
         light(Light::GreenLeftArrow, "准许车辆向左转弯", "确认安全后向左转弯", kGo),
         light(Light::RedLeftArrow, "禁止车辆向左转弯", "不得向左转弯", kStop),
@@ -243,13 +253,14 @@ QVector<Subject> markingSubjects()
         return s;
     };
     return {
-        marking(Marking::WhiteDashed, "可跨越同向车行道分界线", "确保安全时可以变更车道", 0),
-        marking(Marking::WhiteSolid, "禁止跨越同向车行道分界线", "不得越线变更车道", 0),
-        marking(Marking::YellowDashed, "可跨越对向车行道分界线", "确保安全时可以越线超车", 0),
         marking(
-            Marking::YellowSolid, "禁止跨越对向车行道分界线", "不得越线超车或掉头", kNoCrossing),
+            Marking::WhiteDashed, "可跨越同向车行道分界线", "确保安全时可以变更车道", kDashedLine),
+        marking(Marking::WhiteSolid, "禁止跨越同向车行道分界线", "不得越线变更车道", kSolidLine),
         marking(
-            Marking::DoubleYellow, "禁止跨越对向车行道分界线", "不得越线超车或掉头", kNoCrossing),
+            Marking::YellowDashed, "可跨越对向车行道分界线", "确保安全时可以越线超车", kDashedLine),
+        marking(Marking::YellowSolid, "禁止跨越对向车行道分界线", "不得越线超车或掉头", kSolidLine),
+        marking(
+            Marking::DoubleYellow, "禁止跨越对向车行道分界线", "不得越线超车或掉头", kSolidLine),
         marking(Marking::Zebra, "人行横道线", "遇行人通过时停车让行", kCrosswalk),
         marking(Marking::StopLine, "停止线", "需要停车时停在此线以外", 0),
         marking(Marking::ArrowStraight, "导向箭头，指示直行", "按箭头指示直行", 0),

@@ -25,6 +25,11 @@ struct Subject
     QStringList wrongMeanings;
 };
 
+// Figures as the questions write them: "60公里/小时", "3.5米", "20吨".
+QString speedText(int kmh);
+QString metresText(int decimetres);
+QString tonnesText(int tonnes);
+
 // True when the two may stand side by side as right and wrong answer.
 bool contrasting(const Subject &a, const Subject &b);
 

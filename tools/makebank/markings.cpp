@@ -103,26 +103,24 @@ void paintMarking(QPainter &painter, const QRectF &area, Marking marking, int va
         solidLine(painter, kMiddle - 3, kYellow);
         solidLine(painter, kMiddle + 3, kYellow);
         break;
+    // Markings other than lane lines are shown without a centre line, whose
+    // own meaning would be a second answer.
     case Marking::Zebra:
-        dashedLine(painter, kMiddle, kYellow, offset);
         for (qreal y = kTop + 6; y < kBottom - 6; y += 8)
             painter.fillRect(QRectF(84, y, 32, 4.5), kWhite);
         break;
     case Marking::StopLine:
-        solidLine(painter, kMiddle, kYellow);
-        painter.fillRect(QRectF(118, kMiddle + 3, 4, kBottom - kMiddle - 6), kWhite);
+        painter.fillRect(QRectF(118, kMiddle + 1, 4, kBottom - kMiddle - 4), kWhite);
         break;
     case Marking::ArrowStraight:
     case Marking::ArrowLeft:
     case Marking::ArrowRight:
-        solidLine(painter, kMiddle, kYellow);
         guideArrow(painter, marking);
         break;
     case Marking::YellowGrid:
         grid(painter);
         break;
     case Marking::CrossingAhead: {
-        dashedLine(painter, kMiddle, kYellow, offset);
         QPainterPath diamond;
         diamond.moveTo(80, 68);
         diamond.lineTo(100, 60);

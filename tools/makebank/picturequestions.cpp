@@ -10,23 +10,6 @@
 
 namespace {
 
-QString speed(int kmh)
-{
-    return QStringLiteral("%1公里/小时").arg(kmh);
-}
-
-QString metres(int decimetres)
-{
-    return decimetres % 10 == 0
-        ? QStringLiteral("%1米").arg(decimetres / 10)
-        : QStringLiteral("%1.%2米").arg(decimetres / 10).arg(decimetres % 10);
-}
-
-QString tonnes(int value)
-{
-    return QStringLiteral("%1吨").arg(value);
-}
-
 // Hands out the presentations of each subject, so that no two questions
 // get the same picture.
 class Framer
@@ -198,22 +181,24 @@ void Builder::speedRules(const Subject &s)
     QStringList within;
     for (int kmh : { limit, limit - 5, limit - 10, limit - 20, limit - 30 }) {
         if (kmh > 0 && within.size() < 3)
-            within << speed(kmh);
+            within << speedText(kmh);
     }
-    const QStringList over = { speed(limit + 10), speed(limit + 20), speed(limit + 30) };
+    const QStringList over
+        = { speedText(limit + 10), speedText(limit + 20), speedText(limit + 30) };
     m_pools.choice[1].append(
         pictureChoice(1, s, QStringLiteral("在设有此标志的路段，下列哪个车速属于超速？"),
-            speed(limit + 10 * (1 + m_dice.below(2))), within));
+            speedText(limit + 10 * (1 + m_dice.below(2))), within));
     m_pools.choice[1].append(
         pictureChoice(1, s, QStringLiteral("在设有此标志的路段，下列哪个车速符合规定？"),
             within.at(m_dice.below(2)), over));
     m_pools.choice[1].append(pictureChoice(1, s,
-        QStringLiteral("在设有此标志的路段，最高车速不得超过多少？"), speed(limit),
-        { speed(limit + 10), speed(limit + 20), speed(limit > 10 ? limit - 10 : limit + 30) }));
+        QStringLiteral("在设有此标志的路段，最高车速不得超过多少？"), speedText(limit),
+        { speedText(limit + 10), speedText(limit + 20),
+            speedText(limit > 10 ? limit - 10 : limit + 30) }));
     const bool truth = m_truthTurn++ % 2 == 0;
     m_pools.truth[1].append(pictureTruth(1, s,
         QStringLiteral("在设有此标志的路段，以%1行驶属于超速。")
-            .arg(speed(truth ? limit + 10 : limit)),
+            .arg(speedText(truth ? limit + 10 : limit)),
         truth));
 }
 
@@ -224,9 +209,10 @@ void Builder::minimumSpeedRules(const Subject &s)
     QStringList fast;
     for (int kmh : { minimum, minimum + 5, minimum + 10, minimum + 20 }) {
         if (kmh <= 120 && fast.size() < 3)
-            fast << speed(kmh);
+            fast << speedText(kmh);
     }
-    const QStringList slow = { speed(minimum - 10), speed(minimum - 20), speed(minimum - 30) };
+    const QStringList slow
+        = { speedText(minimum - 10), speedText(minimum - 20), speedText(minimum - 30) };
     m_pools.choice[1].append(
         pictureChoice(1, s, QStringLiteral("在设有此标志的车道上，下列哪个车速低于规定？"),
             slow.at(m_dice.below(2)), fast));
@@ -236,7 +222,7 @@ void Builder::minimumSpeedRules(const Subject &s)
     const bool truth = m_truthTurn++ % 2 == 0;
     m_pools.truth[1].append(pictureTruth(1, s,
         QStringLiteral("在设有此标志的车道上，以%1行驶低于规定车速。")
-            .arg(speed(truth ? minimum - 10 : minimum + 10)),
+            .arg(speedText(truth ? minimum - 10 : minimum + 10)),
         truth));
 }
 
@@ -278,13 +264,13 @@ void Builder::signRules(const QVector<Subject> &signs)
             minimumSpeedRules(s);
             break;
         case Sign::HeightLimit:
-            sizeRules(s, QStringLiteral("装载后高度"), metres, 3);
+            sizeRules(s, QStringLiteral("装载后高度"), metresText, 3);
             break;
         case Sign::WidthLimit:
-            sizeRules(s, QStringLiteral("装载后宽度"), metres, 2);
+            sizeRules(s, QStringLiteral("装载后宽度"), metresText, 2);
             break;
         case Sign::WeightLimit:
-            sizeRules(s, QStringLiteral("总质量"), tonnes, 3);
+            sizeRules(s, QStringLiteral("总质量"), tonnesText, 3);
             break;
         case Sign::NoStraight:
         case Sign::NoRightTurn:
