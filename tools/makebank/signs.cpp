@@ -303,7 +303,7 @@ void prohibition(QPainter &p, const SignSpec &spec)
         prohibitionBar(p);
 }
 
-// Warning symbols, black, centred about (0, 11).
+// Warning symbols, black, centred about (0, 14).
 void warningSymbol(QPainter &p, Sign sign)
 {
     const qreal road = 8;
@@ -653,6 +653,11 @@ void paintSign(QPainter &painter, const QRectF &box, const SignSpec &spec)
         prohibition(painter, spec);
     } else if (isWarning(spec.sign)) {
         warningFace(painter);
+        // The symbols are drawn about (0, 14); this seats them in the
+        // yellow field.
+        painter.translate(0, 9);
+        painter.scale(0.85, 0.85);
+        painter.translate(0, -14);
         warningSymbol(painter, spec.sign);
     } else if (isInstruction(spec.sign)) {
         instructionFace(painter);
