@@ -56,7 +56,7 @@ void drawGlyphs(
 
 namespace {
 
-// Maps a 100x100 design space onto box, keeping the aspect ratio.
+// Maps a design space of the given size onto box, keeping the aspect ratio.
 void enterBox(QPainter &painter, const QRectF &box, qreal designWidth, qreal designHeight)
 {
     const qreal scale = qMin(box.width() / designWidth, box.height() / designHeight);

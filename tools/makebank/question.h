@@ -31,8 +31,8 @@ Question choiceQuestion(
 Question truthQuestion(int chapter, const QString &text, bool truth);
 
 // The one source of chance: a fixed seed gives the same bank on every run
-// and every platform (std::mt19937 is fully specified; its distributions
-// are not, so they are not used).
+// and every platform (the C++ standard fixes std::mt19937's output, but not
+// that of its distributions, so they are not used).
 class Dice
 {
 public:

@@ -199,9 +199,9 @@ void yieldFace(QPainter &p)
     drawGlyphs(p, QRectF(-15, -28, 30, 30), QStringLiteral("让"), kBlack);
 }
 
-void prohibition(QPainter &p, const SignSpec &spec)
+void prohibition(QPainter &p, const RoadSign &roadSign)
 {
-    if (spec.sign == Sign::NoEntry) {
+    if (roadSign.kind == Sign::NoEntry) {
         p.setPen(QPen(QColor(160, 160, 160), 0.6));
         p.setBrush(kRed);
         p.drawEllipse(QPointF(0, 0), 50, 50);
@@ -210,7 +210,7 @@ void prohibition(QPainter &p, const SignSpec &spec)
         p.drawRect(QRectF(-34, -8, 68, 16));
         return;
     }
-    if (spec.sign == Sign::NoParking || spec.sign == Sign::NoLongParking) {
+    if (roadSign.kind == Sign::NoParking || roadSign.kind == Sign::NoLongParking) {
         p.setPen(QPen(QColor(160, 160, 160), 0.6));
         p.setBrush(kRed);
         p.drawEllipse(QPointF(0, 0), 50, 50);
@@ -218,16 +218,16 @@ void prohibition(QPainter &p, const SignSpec &spec)
         p.setBrush(kBlue);
         p.drawEllipse(QPointF(0, 0), 39, 39);
         prohibitionBar(p);
-        if (spec.sign == Sign::NoParking) {
+        if (roadSign.kind == Sign::NoParking) {
             p.rotate(90);
             prohibitionBar(p);
         }
         return;
     }
-    if (spec.sign == Sign::EndSpeedLimit || spec.sign == Sign::EndNoOvertaking) {
+    if (roadSign.kind == Sign::EndSpeedLimit || roadSign.kind == Sign::EndNoOvertaking) {
         endFace(p);
-        if (spec.sign == Sign::EndSpeedLimit)
-            speedNumber(p, spec.value, kGrey, spec.value >= 100 ? 52 : 40);
+        if (roadSign.kind == Sign::EndSpeedLimit)
+            speedNumber(p, roadSign.value, kGrey, roadSign.value >= 100 ? 52 : 40);
         else
             overtakingCars(p, kGrey, kGrey);
         endLines(p);
@@ -236,7 +236,7 @@ void prohibition(QPainter &p, const SignSpec &spec)
 
     prohibitionFace(p);
     bool barred = true;
-    switch (spec.sign) {
+    switch (roadSign.kind) {
     case Sign::NoThroughTraffic:
         barred = false;
         break;
@@ -277,19 +277,19 @@ void prohibition(QPainter &p, const SignSpec &spec)
         drawHorn(p, QRectF(-28, -17, 56, 34), kBlack);
         break;
     case Sign::SpeedLimit:
-        speedNumber(p, spec.value, kBlack, spec.value >= 100 ? 52 : 40);
+        speedNumber(p, roadSign.value, kBlack, roadSign.value >= 100 ? 52 : 40);
         barred = false;
         break;
     case Sign::HeightLimit:
-        heightLimit(p, spec.value);
+        heightLimit(p, roadSign.value);
         barred = false;
         break;
     case Sign::WidthLimit:
-        widthLimit(p, spec.value);
+        widthLimit(p, roadSign.value);
         barred = false;
         break;
     case Sign::WeightLimit:
-        drawGlyphs(p, QRectF(-24, -14, 48, 28), QStringLiteral("%1t").arg(spec.value), kBlack);
+        drawGlyphs(p, QRectF(-24, -14, 48, 28), QStringLiteral("%1t").arg(roadSign.value), kBlack);
         barred = false;
         break;
     case Sign::CheckPoint:
@@ -507,10 +507,10 @@ void warningSymbol(QPainter &p, Sign sign)
     }
 }
 
-void instructionSymbol(QPainter &p, const SignSpec &spec)
+void instructionSymbol(QPainter &p, const RoadSign &roadSign)
 {
     QPainterPath path;
-    switch (spec.sign) {
+    switch (roadSign.kind) {
     case Sign::GoStraight:
         drawArrow(p, upArrowShaft(0, 32, -14), 11, kWhite);
         break;
@@ -534,7 +534,7 @@ void instructionSymbol(QPainter &p, const SignSpec &spec)
         break;
     case Sign::KeepRight:
     case Sign::KeepLeft: {
-        const qreal side = spec.sign == Sign::KeepRight ? 1 : -1;
+        const qreal side = roadSign.kind == Sign::KeepRight ? 1 : -1;
         path.moveTo(side * -16, -18);
         path.lineTo(side * 10, 12);
         drawArrow(p, path, 10, kWhite);
@@ -567,24 +567,24 @@ void instructionSymbol(QPainter &p, const SignSpec &spec)
         drawArrow(p, uTurnShaft(28), 9, kWhite);
         break;
     case Sign::MinimumSpeed:
-        speedNumber(p, spec.value, kWhite, spec.value >= 100 ? 56 : 44);
+        speedNumber(p, roadSign.value, kWhite, roadSign.value >= 100 ? 56 : 44);
         break;
     default:
         break;
     }
 }
 
-void indication(QPainter &p, const SignSpec &spec)
+void indication(QPainter &p, const RoadSign &roadSign)
 {
     const QRectF face
-        = isWideSign(spec.sign) ? QRectF(-50, -30, 100, 60) : QRectF(-44, -44, 88, 88);
+        = isWideSign(roadSign.kind) ? QRectF(-50, -30, 100, 60) : QRectF(-44, -44, 88, 88);
     p.setPen(QPen(QColor(160, 160, 160), 0.6));
     p.setBrush(kWhite);
     p.drawRoundedRect(face, 5, 5);
     p.setPen(Qt::NoPen);
     p.setBrush(kBlue);
     p.drawRoundedRect(face.adjusted(2.5, 2.5, -2.5, -2.5), 3.5, 3.5);
-    switch (spec.sign) {
+    switch (roadSign.kind) {
     case Sign::Parking:
         drawGlyphs(p, QRectF(-24, -30, 48, 60), QStringLiteral("P"), kWhite);
         break;
@@ -637,33 +637,33 @@ bool isWideSign(Sign sign)
     return sign == Sign::OneWayStraight;
 }
 
-void paintSign(QPainter &painter, const QRectF &box, const SignSpec &spec)
+void paintSign(QPainter &painter, const QRectF &box, const RoadSign &roadSign)
 {
-    const qreal height = isWideSign(spec.sign) ? 60 : 100;
+    const qreal height = isWideSign(roadSign.kind) ? 60 : 100;
     const qreal scale = qMin(box.width() / 100, box.height() / height);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(box.center());
     painter.scale(scale, scale);
-    if (spec.sign == Sign::Stop) {
+    if (roadSign.kind == Sign::Stop) {
         octagon(painter);
-    } else if (spec.sign == Sign::Yield) {
+    } else if (roadSign.kind == Sign::Yield) {
         yieldFace(painter);
-    } else if (isProhibition(spec.sign)) {
-        prohibition(painter, spec);
-    } else if (isWarning(spec.sign)) {
+    } else if (isProhibition(roadSign.kind)) {
+        prohibition(painter, roadSign);
+    } else if (isWarning(roadSign.kind)) {
         warningFace(painter);
         // The symbols are drawn about (0, 14); this seats them in the
         // yellow field.
         painter.translate(0, 9);
         painter.scale(0.85, 0.85);
         painter.translate(0, -14);
-        warningSymbol(painter, spec.sign);
-    } else if (isInstruction(spec.sign)) {
+        warningSymbol(painter, roadSign.kind);
+    } else if (isInstruction(roadSign.kind)) {
         instructionFace(painter);
-        instructionSymbol(painter, spec);
+        instructionSymbol(painter, roadSign);
     } else {
-        indication(painter, spec);
+        indication(painter, roadSign);
     }
     painter.restore();
 }

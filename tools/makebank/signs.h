@@ -84,9 +84,9 @@ enum class Sign {
     PedestrianCrossing,
 };
 
-struct SignSpec
+struct RoadSign
 {
-    Sign sign;
+    Sign kind;
     int value = 0;
 };
 
@@ -94,4 +94,4 @@ struct SignSpec
 bool isWideSign(Sign sign);
 
 // Draws the sign as large as fits, centred in box.
-void paintSign(QPainter &painter, const QRectF &box, const SignSpec &spec);
+void paintSign(QPainter &painter, const QRectF &box, const RoadSign &roadSign);
