@@ -1,5 +1,6 @@
 #include "app/MainFrm.h"
 #include "app/application.h"
+#include "app/launch.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     applySkin();
+    enterLaunchFolder();
     createWindows();
     FrmMain->show();
     const int status = app.exec();

@@ -3,6 +3,7 @@
 #include "app/maker.h"
 #include "bank/bank.h"
 #include "platform/anchors.h"
+#include "platform/clicklabel.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -46,7 +47,6 @@ TFrmMain::TFrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
-    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
@@ -73,7 +73,8 @@ void TFrmMain::createControls()
     };
     auto label = [&](const char *name, const QString &caption, int x, int y, const QFont &font,
                      const QColor &color) {
-        auto *l = new QLabel(caption, this);
+        // Any label can report a click; the header's links do.
+        auto *l = new ClickLabel(caption, this);
         l->setFont(font);
         setTextColor(l, color);
         const QSize hint = l->sizeHint();
@@ -257,6 +258,10 @@ void TFrmMain::connectControls()
     };
     onClick(sbtnSXLX, &TFrmMain::sbtnSXLXClick);
     onClick(sbtnSJLX, &TFrmMain::sbtnSJLXClick);
+    onClick(sbtnZJLX, &TFrmMain::sbtnZJLXClick);
+    onClick(sbtnZXLX, &TFrmMain::sbtnZXLXClick);
+    onClick(sbtnCTLX, &TFrmMain::sbtnCTLXClick);
+    onClick(sbtnAbout, &TFrmMain::sbtnAboutClick);
     onClick(btnNext, &TFrmMain::NextQuestion);
     onClick(btnPre, &TFrmMain::btnPreClick);
     onClick(btnSaveWrong, &TFrmMain::btnSaveWrongClick);
@@ -268,6 +273,16 @@ void TFrmMain::connectControls()
     onAnswer(btnCorrect, QStringLiteral("对"));
     onAnswer(btnWrong, QStringLiteral("错"));
     connectAnswerKeys();
+
+    // Links, the clock and the timed advance, through the guard as well.
+    auto guard = [this](void (TFrmMain::*handler)()) {
+        return [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
+    connect(lblName, &ClickLabel::clicked, this, guard(&TFrmMain::lblNameClick));
+    connect(lblUrl, &ClickLabel::clicked, this, guard(&TFrmMain::lblUrlClick));
+    connect(tmTimeout, &QTimer::timeout, this, guard(&TFrmMain::tmTimeoutTimer));
+    connect(tmAutoNext, &QTimer::timeout, this, guard(&TFrmMain::tmAutoNextTimer));
+    connect(cbAutoNext, &QComboBox::currentIndexChanged, this, guard(&TFrmMain::cbAutoNextChange));
 }
 
 // The keyboard stands in for the buttons: A-D or 1-4 answer, Page Down / Page

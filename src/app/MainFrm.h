@@ -11,6 +11,7 @@ class QPushButton;
 class QTimer;
 class QToolButton;
 class AnchorLayout;
+class ClickLabel;
 class PictureBox;
 class QuestionLabel;
 class StringGrid;
@@ -31,9 +32,9 @@ public:
 
     // Header and side bar
     QLabel *Image1 = nullptr;
-    QLabel *lblName = nullptr;
+    ClickLabel *lblName = nullptr;
     QLabel *Label2 = nullptr;
-    QLabel *lblUrl = nullptr;
+    ClickLabel *lblUrl = nullptr;
     QLabel *lblTips = nullptr;
     QFrame *Bevel1 = nullptr;
     QFrame *Bevel3 = nullptr;
@@ -153,4 +154,6 @@ private:
     };
     Shown m_justShown;
     bool m_shown = false;
+    // A move of the timed advance is running (or its error is on screen).
+    bool m_autoNextMoving = false;
 };

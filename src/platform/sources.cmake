@@ -13,6 +13,8 @@ list(APPEND DRV_SOURCES
 list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/anchors.h
     ${CMAKE_CURRENT_LIST_DIR}/anchors.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clicklabel.h
+    ${CMAKE_CURRENT_LIST_DIR}/clicklabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colors.h
     ${CMAKE_CURRENT_LIST_DIR}/fonts.h
     ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp

@@ -7,6 +7,9 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/answerkeys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clocktext.h
+    ${CMAKE_CURRENT_LIST_DIR}/clocktext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.cpp

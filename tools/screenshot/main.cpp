@@ -1,9 +1,14 @@
 // Draws every window of the program offscreen into PNG files, for looking at
 // the layout without a display: screenshot OUTDIR BANK
+#include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/application.h"
+#include "scope/CTLXFrm.h"
+#include "scope/ZJLXFrm.h"
+#include "scope/ZXLXFrm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,8 +55,20 @@ int main(int argc, char **argv)
     bool ok = save(FrmMain, outDir, QStringLiteral("main"));
     FrmMain->ShowQuestion(QStringLiteral("2"), QStringLiteral("2"));
     ok = save(FrmMain, outDir, QStringLiteral("main-question2")) && ok;
+    // The timed advance's count beside the delay list, at its widest.
+    FrmMain->cbAutoNext->setCurrentIndex(23);
+    ok = save(FrmMain, outDir, QStringLiteral("main-autonext")) && ok;
+    FrmMain->cbAutoNext->setCurrentIndex(0);
     FrmMain->resize(1280, 860);
     ok = save(FrmMain, outDir, QStringLiteral("main-large")) && ok;
+    // The dialogs, shown without their modal loop for the picture.
+    const std::pair<QWidget *, const char *> dialogs[]
+        = { { FrmZJLX, "zjlx" }, { FrmZXLX, "zxlx" }, { FrmCTLX, "ctlx" }, { FrmAbout, "about" } };
+    for (const auto &[dialog, name] : dialogs) {
+        dialog->show();
+        ok = save(dialog, outDir, QLatin1String(name)) && ok;
+        dialog->hide();
+    }
     destroyWindows();
     return ok ? 0 : 1;
 }
