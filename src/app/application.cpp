@@ -2,6 +2,7 @@
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
+#include "import/ImportPicFrm.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
 #include "scope/ZXLXFrm.h"
@@ -25,6 +26,7 @@ TFrmAbout *FrmAbout = nullptr;
 void createWindows()
 {
     FrmMain = new TFrmMain;
+    FrmImportPic = new TFrmImportPic;
     FrmZJLX = new TFrmZJLX;
     FrmZXLX = new TFrmZXLX;
     FrmCTLX = new TFrmCTLX;
@@ -35,6 +37,8 @@ void destroyWindows()
 {
     delete FrmMain;
     FrmMain = nullptr;
+    delete FrmImportPic;
+    FrmImportPic = nullptr;
     delete FrmZJLX;
     FrmZJLX = nullptr;
     delete FrmZXLX;

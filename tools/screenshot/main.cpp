@@ -3,6 +3,7 @@
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/application.h"
+#include "import/ImportPicFrm.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
 #include "scope/ZXLXFrm.h"
@@ -62,8 +63,8 @@ int main(int argc, char **argv)
     FrmMain->resize(1280, 860);
     ok = save(FrmMain, outDir, QStringLiteral("main-large")) && ok;
     // The dialogs, shown without their modal loop for the picture.
-    const std::pair<QWidget *, const char *> dialogs[]
-        = { { FrmZJLX, "zjlx" }, { FrmZXLX, "zxlx" }, { FrmCTLX, "ctlx" }, { FrmAbout, "about" } };
+    const std::pair<QWidget *, const char *> dialogs[] = { { FrmZJLX, "zjlx" }, { FrmZXLX, "zxlx" },
+        { FrmCTLX, "ctlx" }, { FrmAbout, "about" }, { FrmImportPic, "importpic" } };
     for (const auto &[dialog, name] : dialogs) {
         dialog->show();
         ok = save(dialog, outDir, QLatin1String(name)) && ok;
