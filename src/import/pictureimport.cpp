@@ -79,12 +79,14 @@ QString pictureNameProblem(const QString &picName)
     return {};
 }
 
-int importPictures(const QString &bankPath, const QString &folder)
+int importPictures(const QString &bankPath, const QString &folder, CommitSync sync)
 {
     ResultTable rows = sourceRows(bankPath);
     refuseNamesLeavingFolder(rows);
 
     BankConnection bank(bankPath);
+    if (sync == CommitSync::Deferred)
+        bank.exec(QStringLiteral("pragma synchronous = off"));
     int count = 0;
     for (; !rows.eof(); rows.next()) {
         const QString id = rows.text(QStringLiteral("id"));

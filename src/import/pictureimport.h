@@ -19,6 +19,12 @@ QString pictureFilePath(const QString &folder, const QString &picName);
 // (a path separator or ".."); empty when the name is fine.
 QString pictureNameProblem(const QString &picName);
 
+// How each picture's commit reaches the disk. Full: the engine waits for the
+// disk at every commit, as for the user's own bank. Deferred: still one commit
+// per picture, without that wait; for a new bank in a temporary file that its
+// builder syncs and puts in place only when it is complete.
+enum class CommitSync { Full, Deferred };
+
 // Reads the questions whose picName is not empty ("select id,picName from
 // tb_test where picName<>''", whole result first, on a connection closed
 // again at once), then on ONE connection held for the loop stores each
@@ -31,7 +37,8 @@ QString pictureNameProblem(const QString &picName);
 // statement throws BankError at that row; the pictures stored before it stay
 // stored, the rows after it keep what they held. The connection and the file
 // are closed however the loop ends.
-int importPictures(const QString &bankPath, const QString &folder);
+int importPictures(
+    const QString &bankPath, const QString &folder, CommitSync sync = CommitSync::Full);
 
 // The message shown after a complete import: "成功导入图片数量:" and the count.
 QString importedCountText(int count);
