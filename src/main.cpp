@@ -1,5 +1,6 @@
 #include "app/MainFrm.h"
 #include "app/application.h"
+#include "app/launch.h"
 #include "app/startoptions.h"
 #include "import/ImportPicFrm.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     applySkin();
+    enterLaunchFolder();
     createWindows();
     int status = 0;
     if (options.importPictures) {

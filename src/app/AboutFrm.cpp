@@ -29,7 +29,6 @@ TFrmAbout::TFrmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("关于"));
-    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(tahomaFont(12));

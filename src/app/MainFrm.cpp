@@ -47,7 +47,6 @@ TFrmMain::TFrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
-    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
@@ -262,6 +261,7 @@ void TFrmMain::connectControls()
     onClick(sbtnZJLX, &TFrmMain::sbtnZJLXClick);
     onClick(sbtnZXLX, &TFrmMain::sbtnZXLXClick);
     onClick(sbtnCTLX, &TFrmMain::sbtnCTLXClick);
+    onClick(sbtnQZMN, &TFrmMain::sbtnQZMNClick);
     onClick(sbtnAbout, &TFrmMain::sbtnAboutClick);
     onClick(btnNext, &TFrmMain::NextQuestion);
     onClick(btnPre, &TFrmMain::btnPreClick);
@@ -281,6 +281,7 @@ void TFrmMain::connectControls()
     };
     connect(lblName, &ClickLabel::clicked, this, guard(&TFrmMain::lblNameClick));
     connect(lblUrl, &ClickLabel::clicked, this, guard(&TFrmMain::lblUrlClick));
+    connect(imgTest, &PictureBox::clicked, this, guard(&TFrmMain::imgTestClick));
     connect(tmTimeout, &QTimer::timeout, this, guard(&TFrmMain::tmTimeoutTimer));
     connect(tmAutoNext, &QTimer::timeout, this, guard(&TFrmMain::tmAutoNextTimer));
     connect(cbAutoNext, &QComboBox::currentIndexChanged, this, guard(&TFrmMain::cbAutoNextChange));

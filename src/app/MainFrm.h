@@ -90,6 +90,7 @@ public:
     void FormCreate();
     void FormShow();
     void FormResize();
+    void sbtnQZMNClick(); // the mock exam (src/exam/examentry.cpp)
 
     // Question display (src/practice/questiondisplay.cpp)
     void ShowQuestion(const QString &number, const QString &id);

@@ -2,12 +2,18 @@
 
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
+#include "exam/QZMNFrm1.h"
+#include "exam/QZMNFrm2.h"
+#include "exam/SubmitFrm.h"
 #include "import/ImportPicFrm.h"
+#include "practice/BigImgFrm.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
 #include "scope/ZXLXFrm.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -23,30 +29,60 @@ TFrmQZMN1 *FrmQZMN1 = nullptr;
 TFrmSubmit *FrmSubmit = nullptr;
 TFrmAbout *FrmAbout = nullptr;
 
+namespace {
+
+// The icon drawn at each size it comes in, so that small title bars get a
+// picture made for them rather than a scaled-down one.
+QIcon appIcon()
+{
+    QIcon icon(QStringLiteral(":/appicon.png"));
+    for (int size : { 16, 24, 32, 48, 64, 128 }) {
+        const QString file = QStringLiteral(":/appicon-%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
 void createWindows()
 {
     FrmMain = new TFrmMain;
+    FrmQZMN2 = new TFrmQZMN2;
     FrmImportPic = new TFrmImportPic;
+    FrmBigImg = new TFrmBigImg;
     FrmZJLX = new TFrmZJLX;
     FrmZXLX = new TFrmZXLX;
     FrmCTLX = new TFrmCTLX;
+    FrmQZMN1 = new TFrmQZMN1;
+    FrmSubmit = new TFrmSubmit;
     FrmAbout = new TFrmAbout;
 }
 
+// In the reverse order of creation.
 void destroyWindows()
 {
-    delete FrmMain;
-    FrmMain = nullptr;
-    delete FrmImportPic;
-    FrmImportPic = nullptr;
-    delete FrmZJLX;
-    FrmZJLX = nullptr;
-    delete FrmZXLX;
-    FrmZXLX = nullptr;
-    delete FrmCTLX;
-    FrmCTLX = nullptr;
     delete FrmAbout;
     FrmAbout = nullptr;
+    delete FrmSubmit;
+    FrmSubmit = nullptr;
+    delete FrmQZMN1;
+    FrmQZMN1 = nullptr;
+    delete FrmCTLX;
+    FrmCTLX = nullptr;
+    delete FrmZXLX;
+    FrmZXLX = nullptr;
+    delete FrmZJLX;
+    FrmZJLX = nullptr;
+    delete FrmBigImg;
+    FrmBigImg = nullptr;
+    delete FrmImportPic;
+    FrmImportPic = nullptr;
+    delete FrmQZMN2;
+    FrmQZMN2 = nullptr;
+    delete FrmMain;
+    FrmMain = nullptr;
 }
 
 // The pictures are compiled into the static library; pull them in.
@@ -65,5 +101,8 @@ void applySkin()
     palette.setColor(QPalette::Button, QColor(0xE4, 0xEC, 0xE7));
     palette.setColor(QPalette::Highlight, QColor(0x1E, 0x6F, 0xC8));
     QApplication::setPalette(palette);
-    QApplication::setApplicationDisplayName(QStringLiteral("驾校科目一理论模拟考试系统"));
+    // Every window takes the program's icon; the desktop entry's name ties the
+    // windows to the entry on Wayland.
+    QApplication::setWindowIcon(appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("drvtrainer"));
 }

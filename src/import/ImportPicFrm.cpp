@@ -25,7 +25,6 @@ TFrmImportPic::TFrmImportPic(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmImportPic"));
     setWindowTitle(QStringLiteral("批量导入试题图片"));
-    setWindowIcon(QIcon(QStringLiteral(":/appicon.png")));
     setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(tahomaFont(12));

@@ -17,7 +17,8 @@ void showBox(MessageKind kind, const QString &text)
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    const QString title = QApplication::applicationDisplayName();
+    // The boxes carry the program's name; window titles stay as designed.
+    const QString title = QStringLiteral("驾校科目一理论模拟考试系统");
     // The program's texts break lines with carriage returns.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))

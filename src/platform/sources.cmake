@@ -20,4 +20,6 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturebox.h
     ${CMAKE_CURRENT_LIST_DIR}/picturebox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windowplace.h
+    ${CMAKE_CURRENT_LIST_DIR}/windowplace.cpp
 )

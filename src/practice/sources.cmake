@@ -5,6 +5,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/answerkeyfilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/answerkeys.h
     ${CMAKE_CURRENT_LIST_DIR}/answerkeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BigImgFrm.h
+    ${CMAKE_CURRENT_LIST_DIR}/BigImgFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
@@ -13,6 +15,7 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pictureclick.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question.h
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questiondisplay.cpp

@@ -9,9 +9,11 @@
 #include "program.h"
 #include "testbank.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -51,6 +53,7 @@ private slots:
     void badBankAtStartUp_data();
     void badBankAtStartUp();
     void lockedBankAtStartUp();
+    void oddRows();
     void showQuestion_data();
     void showQuestion();
     void pictures();
@@ -123,6 +126,15 @@ void TestMainWindow::badBankAtStartUp_data()
     QTest::newRow("not a database")
         << QByteArray("this is not a bank, just some text\n").repeated(200)
         << "file is not a database";
+    QTemporaryDir scratch;
+    bankExec(
+        createBank(scratch.path(), sampleRows(3)), "drop table tb_test; create table other (x)");
+    QTest::newRow("no tb_test") << fileBytes(QDir(scratch.path()).filePath("drv2013.db"))
+                                << "no such table: tb_test";
+    // The header's write version 3 makes the engine treat the file as read-only.
+    QByteArray readOnly = fileBytes(createBank(scratch.path(), sampleRows(3)));
+    readOnly[18] = 3;
+    QTest::newRow("read-only bank") << readOnly << "attempt to write a readonly database";
 }
 
 void TestMainWindow::badBankAtStartUp()
@@ -169,6 +181,33 @@ void TestMainWindow::lockedBankAtStartUp()
     sqlite3_close(other);
     QCOMPARE(log.errors.size(), 1);
     QVERIFY2(log.errors.first().contains("database is locked"), qPrintable(log.errors.first()));
+}
+
+void TestMainWindow::oddRows()
+{
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(3);
+    createBank(dir.path(), rows);
+    // Question 2: NULL in every column but its id; question 3: bytes that are
+    // no code page 936 text.
+    bankExec(dir.bankPath(),
+        "update tb_test set bigCategory=NULL, testCategory=NULL, testType=NULL, question=NULL,"
+        " optionA=NULL, optionB=NULL, optionC=NULL, optionD=NULL, Answer=NULL,"
+        " userAnswer=NULL, easyWrong=NULL, frequency=NULL, pic=NULL, picName=NULL where id=2;"
+        "update tb_test set question=x'81FF80', Answer=x'FE' where id=3");
+    MessageLog log;
+    startProgram();
+    FrmMain->btnNext->click();
+    QCOMPARE(FrmMain->lblQuestion->text(), QString("2.(频率)\r"));
+    QVERIFY(FrmMain->btnCorrect->isVisibleTo(FrmMain));
+    QVERIFY(!FrmMain->imgTest->hasPicture());
+    FrmMain->btnCorrect->click(); // judged wrong: nothing can equal an empty answer
+    QVERIFY(FrmMain->imgWrong->isVisibleTo(FrmMain));
+    FrmMain->btnNext->click();
+    QVERIFY(FrmMain->lblQuestion->text().startsWith("3.(频率4)"));
+    FrmMain->btnA->click();
+    QVERIFY(FrmMain->imgWrong->isVisibleTo(FrmMain));
+    QVERIFY(log.errors.isEmpty());
 }
 
 void TestMainWindow::showQuestion_data()

@@ -36,7 +36,8 @@ QImage transparentCanvas(QSize size)
 
 QImage filledCanvas(QSize size, const QColor &fill)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: saved without an alpha channel.
+    QImage image(size, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }

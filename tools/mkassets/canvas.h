@@ -15,7 +15,7 @@ class QPainter;
 
 // A fully transparent ARGB image.
 QImage transparentCanvas(QSize size);
-// An image filled with one colour.
+// An opaque image filled with one colour.
 QImage filledCanvas(QSize size, const QColor &fill);
 
 // Debian's Noto CJK fonts carry the Chinese text of the pictures.

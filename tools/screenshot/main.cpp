@@ -3,7 +3,11 @@
 #include "app/AboutFrm.h"
 #include "app/MainFrm.h"
 #include "app/application.h"
+#include "exam/QZMNFrm1.h"
+#include "exam/QZMNFrm2.h"
+#include "exam/SubmitFrm.h"
 #include "import/ImportPicFrm.h"
+#include "platform/picturebox.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
 #include "scope/ZXLXFrm.h"
@@ -12,6 +16,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -29,6 +35,56 @@ bool save(QWidget *window, const QString &dir, const QString &name)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// Answers the exam question on screen with its buttons, right or wrong.
+void answerExamQuestion(bool right)
+{
+    const QString correct = FrmQZMN2->lblAnswer->text();
+    QString given = correct;
+    if (!right)
+        given = correct == QStringLiteral("对") ? QStringLiteral("错")
+            : correct == QStringLiteral("错")   ? QStringLiteral("对")
+            : correct == QStringLiteral("A")    ? QStringLiteral("B")
+                                                : QStringLiteral("A");
+    QPushButton *button = given == QStringLiteral("对") ? FrmQZMN2->btnCorrect
+        : given == QStringLiteral("错")                 ? FrmQZMN2->btnWrong
+        : given == QStringLiteral("A")                  ? FrmQZMN2->btnA
+        : given == QStringLiteral("B")                  ? FrmQZMN2->btnB
+        : given == QStringLiteral("C")                  ? FrmQZMN2->btnC
+                                                        : FrmQZMN2->btnD;
+    button->click();
+}
+
+// The notice, the exam window and the confirmation, shown without their
+// modal loops.
+bool saveExamWindows(const QString &outDir)
+{
+    FrmQZMN1->resize(856, 657);
+    FrmQZMN1->show();
+    bool ok = save(FrmQZMN1, outDir, QStringLiteral("exam-notice"));
+    FrmQZMN1->resize(1280, 860);
+    ok = save(FrmQZMN1, outDir, QStringLiteral("exam-notice-large")) && ok;
+
+    FrmQZMN2->show();
+    answerExamQuestion(true);
+    FrmQZMN2->btnNextClick();
+    answerExamQuestion(false);
+    FrmQZMN2->btnNextClick();
+    answerExamQuestion(true);
+    FrmQZMN2->btnNextClick();
+    FrmQZMN2->SelectCardCell(QStringLiteral("2")); // the wrong one, fixed, its answer shown
+    ok = save(FrmQZMN2, outDir, QStringLiteral("exam")) && ok;
+    for (int n = 4; n <= 100 && !FrmQZMN2->imgTest->hasPicture(); ++n)
+        FrmQZMN2->SelectCardCell(QString::number(n));
+    ok = save(FrmQZMN2, outDir, QStringLiteral("exam-picture")) && ok;
+
+    FrmSubmit->show();
+    ok = save(FrmSubmit, outDir, QStringLiteral("exam-submit")) && ok;
+    FrmSubmit->hide();
+    FrmQZMN2->hide();
+    FrmQZMN1->hide();
+    return ok;
 }
 
 } // namespace
@@ -70,6 +126,7 @@ int main(int argc, char **argv)
         ok = save(dialog, outDir, QLatin1String(name)) && ok;
         dialog->hide();
     }
+    ok = saveExamWindows(outDir) && ok;
     destroyWindows();
     return ok ? 0 : 1;
 }

@@ -1,0 +1,220 @@
+// Answering and moving on the exam window: showing a question, judging and
+// marking an answer, the exam card's selection and drawing, the picture click.
+#include "exam/QZMNFrm2.h"
+
+#include "app/application.h"
+#include "bank/bank.h"
+#include "bank/bankerror.h"
+#include "exam/examrules.h"
+#include "platform/colors.h"
+#include "platform/guard.h"
+#include "platform/picturebox.h"
+#include "platform/stringgrid.h"
+#include "practice/BigImgFrm.h"
+#include "practice/cardtext.h"
+#include "practice/picturedata.h"
+#include "practice/question.h"
+#include "practice/questionlabel.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kQuestionLabelHeight = 260;
+constexpr int kQuestionLabelMargin = 170; // the window's outer width less the label's
+
+} // namespace
+
+void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
+{
+    const ResultTable row = QueryBank(QLatin1String(kQuestionStatement), { idParam(id) });
+    if (row.rowCount() == 0)
+        return;
+
+    lblUserAnswer->clear();
+    imgCorrect->hide();
+    imgWrong->hide();
+    lblAnswerCaption->hide();
+    lblAnswer->hide();
+    lblSelect->show();
+    lblQuestion->setGeometry(lblQuestion->x(), lblQuestion->y(),
+        frameGeometry().width() - kQuestionLabelMargin, kQuestionLabelHeight);
+
+    const Question q = readQuestion(row);
+    const bool choice = q.isChoice();
+    lblTestType->setText(examKindPrompt(choice));
+    for (QPushButton *b : { btnA, btnB, btnC, btnD })
+        b->setVisible(choice);
+    btnCorrect->setVisible(!choice);
+    btnWrong->setVisible(!choice);
+
+    lblQuestion->setText(examQuestionText(number, q));
+    lblAnswer->setText(q.answer);
+    lblUserAnswer->setText(q.userAnswer);
+
+    // Shown again after an answer: the answer is fixed, and a wrong one
+    // reveals the correct answer.
+    const AnswerState state = answerState(q.userAnswer, q.answer);
+    if (state != AnswerState::Unanswered) {
+        lblSelect->hide();
+        for (QPushButton *b : { btnA, btnB, btnC, btnD, btnCorrect, btnWrong })
+            b->hide();
+        const bool right = state == AnswerState::Right;
+        imgCorrect->setVisible(right);
+        imgWrong->setVisible(!right);
+        lblAnswerCaption->setVisible(!right);
+        lblAnswer->setVisible(!right);
+    }
+
+    if (q.isTextQuestion()) {
+        imgTest->clearImage();
+        return;
+    }
+    const QByteArray bytes = row.blob(QStringLiteral("pic"));
+    if (bytes.isEmpty()) {
+        // No picture stored: never leave the previous question's picture up.
+        imgTest->clearImage();
+        return;
+    }
+    imgTest->setImage(decodeQuestionPicture(bytes));
+    imgTest->setFit(PictureBox::Fit::Stretch);
+}
+
+void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
+{
+    const QString text = sg->currentText();
+    if (text.isEmpty())
+        return;
+    const CellRef ref = readCell(text);
+    if (ref.id.isEmpty())
+        return;
+    // Both writes come first: a failed one is reported and leaves the
+    // screen and the card as they were.
+    StoreUserAnswer(ref.id, answer);
+    const bool right = lblAnswer->text() == answer;
+    if (!right)
+        MarkWrong(ref.id);
+
+    lblUserAnswer->setText(answer);
+    imgCorrect->setVisible(right);
+    imgWrong->setVisible(!right);
+    sg->setCell(sg->col(), sg->row(),
+        examCellText(ref.number, ref.id, right ? CardMark::Right : CardMark::Wrong));
+}
+
+void TFrmQZMN2::SelectCardCell(const QString &number)
+{
+    bool ok = false;
+    const int n = number.trimmed().toInt(&ok);
+    if (!ok)
+        throw BankError(
+            QStringLiteral("'") + number + QStringLiteral("' is not a valid integer value"));
+    sg->setCol(cardColumn(n));
+    sg->setRow(cardRow(n));
+}
+
+void TFrmQZMN2::moveBy(int step)
+{
+    const CellRef current = readCell(sg->currentText());
+    if (current.number.isEmpty() || current.id.isEmpty())
+        return;
+    const int n = current.number.toInt();
+    int target = n + step;
+    // The first and the last question of the paper are its ends.
+    if (target < 1 || target > kPaperSize
+        || readCell(sg->cell(cardColumn(target), cardRow(target))).isEmpty())
+        target = n;
+    if (target != n)
+        SelectCardCell(QString::number(target));
+    else
+        ShowExamQuestion(current.number, current.id); // fixes an answered question
+}
+
+void TFrmQZMN2::btnAClick()
+{
+    guarded([this] { AnswerExamQuestion(QStringLiteral("A")); });
+}
+
+void TFrmQZMN2::btnBClick()
+{
+    guarded([this] { AnswerExamQuestion(QStringLiteral("B")); });
+}
+
+void TFrmQZMN2::btnCClick()
+{
+    guarded([this] { AnswerExamQuestion(QStringLiteral("C")); });
+}
+
+void TFrmQZMN2::btnDClick()
+{
+    guarded([this] { AnswerExamQuestion(QStringLiteral("D")); });
+}
+
+void TFrmQZMN2::btnCorrectClick()
+{
+    guarded([this] { AnswerExamQuestion(QStringLiteral("对")); });
+}
+
+void TFrmQZMN2::btnWrongClick()
+{
+    guarded([this] { AnswerExamQuestion(QStringLiteral("错")); });
+}
+
+void TFrmQZMN2::btnPreClick()
+{
+    guarded([this] { moveBy(-1); });
+}
+
+void TFrmQZMN2::btnNextClick()
+{
+    guarded([this] { moveBy(1); });
+}
+
+void TFrmQZMN2::sgSelectCell(int col, int row, bool &)
+{
+    // Runs inside the grid's move, which reports what this throws.
+    const QString text = withoutMark(sg->cell(col, row));
+    if (!text.contains(QLatin1Char(',')))
+        return;
+    const CellRef ref = readSplitCell(text);
+    if (!ref.id.isEmpty())
+        ShowExamQuestion(ref.number, ref.id);
+}
+
+void TFrmQZMN2::sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected)
+{
+    const QString text = sg->cell(col, row);
+    painter->fillRect(rect, Qt::white);
+    QColor color = sg->palette().color(QPalette::Text);
+    if (text.contains(kRightMark))
+        color = kGreen;
+    else if (text.contains(kWrongMark))
+        color = kRed;
+    // Lines as the cell text breaks them: the number, under it the mark; the
+    // id lies below the cell's height and is cut off.
+    QString lines = text;
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    painter->setFont(sg->font());
+    painter->setPen(color);
+    painter->drawText(
+        rect.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
+    if (selected) {
+        // The current cell is framed; every cell keeps its white ground.
+        QPen frame(sg->palette().color(QPalette::Active, QPalette::Highlight));
+        frame.setWidth(2);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(frame);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    }
+}
+
+void TFrmQZMN2::imgTestClick()
+{
+    guarded([this] {
+        if (imgTest->hasPicture())
+            FrmBigImg->showPicture(imgTest->image());
+    });
+}

@@ -1,0 +1,44 @@
+// The exam's keys, the same as in practice: each stands for a button of the
+// window and does what a click on it does, as long as that button is shown.
+#include "exam/QZMNFrm2.h"
+
+#include "platform/stringgrid.h"
+#include "practice/answerkeyfilter.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+void TFrmQZMN2::connectKeys()
+{
+    new AnswerKeyFilter(this, sg, [this](KeyCommand command) -> QAbstractButton * {
+        const bool choice = btnA->isVisibleTo(this);
+        switch (command) {
+        case KeyCommand::Answer1:
+            return choice ? btnA : btnCorrect;
+        case KeyCommand::Answer2:
+            return choice ? btnB : btnWrong;
+        case KeyCommand::Answer3:
+            return choice ? btnC : nullptr;
+        case KeyCommand::Answer4:
+            return choice ? btnD : nullptr;
+        case KeyCommand::Next:
+            return btnNext;
+        case KeyCommand::Previous:
+            return btnPre;
+        case KeyCommand::None:
+            break;
+        }
+        return nullptr;
+    });
+}
+
+void TFrmQZMN2::keyPressEvent(QKeyEvent *event)
+{
+    // Escape would close the window and end the exam without a score; only
+    // the close box does that.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
