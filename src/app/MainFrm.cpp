@@ -30,15 +30,6 @@ constexpr QSize kClientSize(939, 668);
 const QString kTikuCaption
     = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
-    widget->setPalette(p);
-}
-
 } // namespace
 
 TFrmMain::TFrmMain(QWidget *parent)
@@ -299,26 +290,8 @@ void TFrmMain::connectAnswerKeys()
     btnWrong->setToolTip(QStringLiteral("快捷键：B 或 2"));
     btnNext->setToolTip(QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnPre->setToolTip(QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
-    new AnswerKeyFilter(this, sg, [this](KeyCommand command) -> QAbstractButton * {
-        const bool choice = btnA->isVisibleTo(this);
-        switch (command) {
-        case KeyCommand::Answer1:
-            return choice ? btnA : btnCorrect;
-        case KeyCommand::Answer2:
-            return choice ? btnB : btnWrong;
-        case KeyCommand::Answer3:
-            return choice ? btnC : nullptr;
-        case KeyCommand::Answer4:
-            return choice ? btnD : nullptr;
-        case KeyCommand::Next:
-            return btnNext;
-        case KeyCommand::Previous:
-            return btnPre;
-        case KeyCommand::None:
-            break;
-        }
-        return nullptr;
-    });
+    new AnswerKeyFilter(
+        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre });
 }
 
 QString TFrmMain::modeText() const

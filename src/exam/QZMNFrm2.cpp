@@ -24,15 +24,6 @@ namespace {
 
 constexpr QSize kClientSize(1004, 658);
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::Text, color);
-    widget->setPalette(p);
-}
-
 } // namespace
 
 TFrmQZMN2::TFrmQZMN2(QWidget *parent)

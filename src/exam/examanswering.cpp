@@ -12,9 +12,9 @@
 #include "platform/stringgrid.h"
 #include "practice/BigImgFrm.h"
 #include "practice/cardtext.h"
-#include "practice/picturedata.h"
 #include "practice/question.h"
 #include "practice/questionlabel.h"
+#include "practice/questionpicture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -68,18 +68,7 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
         lblAnswer->setVisible(!right);
     }
 
-    if (q.isTextQuestion()) {
-        imgTest->clearImage();
-        return;
-    }
-    const QByteArray bytes = row.blob(QStringLiteral("pic"));
-    if (bytes.isEmpty()) {
-        // No picture stored: never leave the previous question's picture up.
-        imgTest->clearImage();
-        return;
-    }
-    imgTest->setImage(decodeQuestionPicture(bytes));
-    imgTest->setFit(PictureBox::Fit::Stretch);
+    showQuestionPicture(imgTest, q, row);
 }
 
 void TFrmQZMN2::AnswerExamQuestion(const QString &answer)

@@ -10,26 +10,8 @@
 
 void TFrmQZMN2::connectKeys()
 {
-    new AnswerKeyFilter(this, sg, [this](KeyCommand command) -> QAbstractButton * {
-        const bool choice = btnA->isVisibleTo(this);
-        switch (command) {
-        case KeyCommand::Answer1:
-            return choice ? btnA : btnCorrect;
-        case KeyCommand::Answer2:
-            return choice ? btnB : btnWrong;
-        case KeyCommand::Answer3:
-            return choice ? btnC : nullptr;
-        case KeyCommand::Answer4:
-            return choice ? btnD : nullptr;
-        case KeyCommand::Next:
-            return btnNext;
-        case KeyCommand::Previous:
-            return btnPre;
-        case KeyCommand::None:
-            break;
-        }
-        return nullptr;
-    });
+    new AnswerKeyFilter(
+        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre });
 }
 
 void TFrmQZMN2::keyPressEvent(QKeyEvent *event)

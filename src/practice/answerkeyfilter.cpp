@@ -13,6 +13,29 @@ AnswerKeyFilter::AnswerKeyFilter(QWidget *window, QWidget *card, ButtonFor butto
     qApp->installEventFilter(this);
 }
 
+AnswerKeyFilter::AnswerKeyFilter(QWidget *window, QWidget *card, const Buttons &buttons)
+    : AnswerKeyFilter(window, card, [window, buttons](KeyCommand command) -> QAbstractButton * {
+        const bool choice = buttons.a->isVisibleTo(window);
+        switch (command) {
+        case KeyCommand::Answer1:
+            return choice ? buttons.a : buttons.correct;
+        case KeyCommand::Answer2:
+            return choice ? buttons.b : buttons.wrong;
+        case KeyCommand::Answer3:
+            return choice ? buttons.c : nullptr;
+        case KeyCommand::Answer4:
+            return choice ? buttons.d : nullptr;
+        case KeyCommand::Next:
+            return buttons.next;
+        case KeyCommand::Previous:
+            return buttons.previous;
+        case KeyCommand::None:
+            break;
+        }
+        return nullptr;
+    })
+{ }
+
 AnswerKeyFilter::~AnswerKeyFilter()
 {
     qApp->removeEventFilter(this);

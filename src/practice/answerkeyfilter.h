@@ -18,7 +18,17 @@ class AnswerKeyFilter : public QObject
 public:
     using ButtonFor = std::function<QAbstractButton *(KeyCommand)>;
 
+    // A window's answer and navigation buttons. A choice question shows A-D;
+    // otherwise the true/false pair stands first and second.
+    struct Buttons
+    {
+        QAbstractButton *a, *b, *c, *d;
+        QAbstractButton *correct, *wrong;
+        QAbstractButton *next, *previous;
+    };
+
     AnswerKeyFilter(QWidget *window, QWidget *card, ButtonFor buttonFor);
+    AnswerKeyFilter(QWidget *window, QWidget *card, const Buttons &buttons);
     ~AnswerKeyFilter() override;
 
 protected:

@@ -3,9 +3,9 @@
 
 #include "bank/bank.h"
 #include "platform/picturebox.h"
-#include "practice/picturedata.h"
 #include "practice/question.h"
 #include "practice/questionlabel.h"
+#include "practice/questionpicture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,16 +51,5 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
         break;
     }
 
-    if (q.isTextQuestion()) {
-        imgTest->clearImage();
-        return;
-    }
-    const QByteArray bytes = row.blob(QStringLiteral("pic"));
-    if (bytes.isEmpty()) {
-        // No picture stored: never leave the previous question's picture up.
-        imgTest->clearImage();
-        return;
-    }
-    imgTest->setImage(decodeQuestionPicture(bytes));
-    imgTest->setFit(PictureBox::Fit::Stretch);
+    showQuestionPicture(imgTest, q, row);
 }

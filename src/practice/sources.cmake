@@ -20,6 +20,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questiondisplay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.h
+    ${CMAKE_CURRENT_LIST_DIR}/questionpicture.h
+    ${CMAKE_CURRENT_LIST_DIR}/questionpicture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
