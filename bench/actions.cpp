@@ -1,0 +1,230 @@
+#include "actions.h"
+
+#include "clicks.h"
+#include "floors.h"
+#include "probes.h"
+
+#include "app/MainFrm.h"
+#include "app/application.h"
+#include "exam/QZMNFrm2.h"
+#include "platform/messages.h"
+#include "platform/picturebox.h"
+#include "platform/stringgrid.h"
+#include "practice/cardtext.h"
+#include "practice/questionlabel.h"
+#include "scope/ZJLXFrm.h"
+#include "scope/modetext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+std::mt19937 &rng()
+{
+    static std::mt19937 engine(20130101);
+    return engine;
+}
+
+int pick(int from, int to)
+{
+    return std::uniform_int_distribution<int>(from, to)(rng());
+}
+
+// Error boxes raised while a measurement runs; any one spoils it.
+QStringList &errorBoxes()
+{
+    static QStringList boxes;
+    return boxes;
+}
+
+void expect(bool condition, const QString &what)
+{
+    if (!errorBoxes().isEmpty())
+        throw std::runtime_error("bench: error box: " + errorBoxes().first().toStdString());
+    if (!condition)
+        throw std::runtime_error("bench: the window does not show " + what.toStdString());
+}
+
+// Times one action from its event, counting what the bank layer did.
+class ActionTimer
+{
+public:
+    explicit ActionTimer(Measured &into)
+        : m_into(into)
+        , m_before(engineCounts())
+    {
+        m_timer.start();
+    }
+    void shown()
+    {
+        m_shownMs = elapsedMs(m_timer);
+        const EngineCounts after = engineCounts();
+        m_opens = after.opens - m_before.opens;
+        m_commits = after.commits - m_before.commits;
+    }
+    void painted()
+    {
+        const double paintedMs = elapsedMs(m_timer);
+        m_into.shown.add(m_shownMs);
+        m_into.painted.add(paintedMs);
+        const int n = m_into.shown.count();
+        m_into.opens += (m_opens - m_into.opens) / n;
+        m_into.commits += (m_commits - m_into.commits) / n;
+    }
+
+private:
+    Measured &m_into;
+    EngineCounts m_before;
+    QElapsedTimer m_timer;
+    double m_shownMs = 0;
+    long m_opens = 0;
+    long m_commits = 0;
+};
+
+} // namespace
+
+RunningProgram::RunningProgram(const QString &bankDir)
+    : m_oldDir(QDir::currentPath())
+{
+    QDir::setCurrent(bankDir);
+    errorBoxes().clear();
+    setMessageRoutine([](MessageKind kind, const QString &text) {
+        if (kind == MessageKind::Error)
+            errorBoxes().append(text);
+    });
+    createWindows();
+    FrmMain->show();
+    paintPending();
+}
+
+RunningProgram::~RunningProgram()
+{
+    destroyWindows();
+    setMessageRoutine({});
+    QDir::setCurrent(m_oldDir);
+}
+
+void paintPending()
+{
+    QCoreApplication::processEvents();
+}
+
+Measured measureNextOntoPicture(Floor &floor, const QVector<int> &pictureIds, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("\"下一题\" onto a picture question");
+    click(FrmMain->sbtnSXLX);
+    paintPending();
+    for (int rep = 0; rep < reps; ++rep) {
+        const int id = pictureIds.at(pick(0, int(pictureIds.size()) - 1));
+        FrmMain->SelectCardCell(QString::number(id - 1));
+        paintPending();
+        {
+            ActionTimer t(m);
+            click(FrmMain->btnNext);
+            t.shown();
+            paintPending();
+            t.painted();
+        }
+        expect(FrmMain->sg->currentText() == QString::number(id), "the next card cell");
+        expect(FrmMain->lblQuestion->text().startsWith(QString::number(id) + ".("),
+            "the next question");
+        expect(FrmMain->imgTest->hasPicture(), "the question's picture");
+        m.floor.add(timeMs([&] { floor.pointQuery(id); }));
+    }
+    return m;
+}
+
+Measured measureChapterList(Floor &floor, int chapterSize, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("a chapter list of %1 questions loaded").arg(chapterSize);
+    for (int rep = 0; rep < reps; ++rep) {
+        std::optional<ActionTimer> t;
+        // The dialog's button is pressed once the dialog runs; the side
+        // button's handler returns when the first question is on screen.
+        QTimer::singleShot(0, FrmZJLX, [&] {
+            t.emplace(m);
+            click(FrmZJLX->sbtnSXLX);
+        });
+        click(FrmMain->sbtnZJLX);
+        expect(t.has_value(), "the chapter dialog");
+        t->shown();
+        paintPending();
+        t->painted();
+        expect(FrmMain->modeText() == ModeText::ChapterSequential, "the chapter mode");
+        expect(readSplitCell(FrmMain->sg->currentText()).number == QLatin1String("1"),
+            "the list's first cell");
+        expect(FrmMain->lblQuestion->text().startsWith(QLatin1String("1.(")),
+            "the list's first question");
+        m.floor.add(timeMs([&] { floor.countAndIds(QStringLiteral("1")); }));
+    }
+    return m;
+}
+
+Measured measureExamStart(Floor &floor, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("exam start");
+    for (int rep = 0; rep < reps; ++rep) {
+        // An exam follows practice: there are answers to clear.
+        floor.storeAnswer(pick(1, 902), QStringLiteral("A"));
+        {
+            ActionTimer t(m);
+            FrmQZMN2->show();
+            t.shown();
+            paintPending();
+            t.painted();
+        }
+        expect(readSplitCell(FrmQZMN2->sg->currentText()).number == QLatin1String("1"),
+            "the paper's first cell");
+        expect(FrmQZMN2->lblQuestion->text().startsWith(QLatin1String("1. ")),
+            "the paper's first question");
+        FrmQZMN2->hide();
+        paintPending();
+        floor.storeAnswer(pick(1, 902), QStringLiteral("A"));
+        m.floor.add(timeMs([&] { floor.examStart(); }));
+    }
+    return m;
+}
+
+Measured measureAnswer(Floor &floor, int questions, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("an answer recorded");
+    click(FrmMain->sbtnSXLX);
+    paintPending();
+    for (int rep = 0; rep < reps; ++rep) {
+        const int id = pick(1, questions);
+        FrmMain->SelectCardCell(QString::number(id));
+        paintPending();
+        const bool choice = FrmMain->btnA->isVisibleTo(FrmMain);
+        QPushButton *button = choice ? FrmMain->btnA : FrmMain->btnCorrect;
+        const QString answer = choice ? QStringLiteral("A") : QStringLiteral("对");
+        {
+            ActionTimer t(m);
+            click(button);
+            t.shown();
+            paintPending();
+            t.painted();
+        }
+        const QString cell = FrmMain->sg->currentText();
+        expect(cell.contains(kRightMark) || cell.contains(kWrongMark), "the card mark");
+        expect(FrmMain->lblUserAnswer->text() == answer, "the answer given");
+        // The floor starts from the same unanswered row: a row rewritten with
+        // the bytes it already holds would not be written at all.
+        floor.storeAnswer(id, QString());
+        m.floor.add(timeMs([&] { floor.storeAnswer(id, answer); }));
+        floor.storeAnswer(id, QString());
+    }
+    floor.clearAnswers();
+    return m;
+}

@@ -1,0 +1,121 @@
+#include "children.h"
+
+#include "app/MainFrm.h"
+#include "app/application.h"
+#include "app/launch.h"
+#include "practice/question.h"
+#include "practice/questionlabel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <cstdio>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+QProcess *startChild(const QString &bankDir, const char *option)
+{
+    auto *process = new QProcess;
+    process->setWorkingDirectory(bankDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QLatin1String(kLaunchVariable));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(), { QLatin1String(option) });
+    return process;
+}
+
+// Waits for a line on the child's output and returns it without its end.
+QByteArray readLine(QProcess &process)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(120000))
+            throw std::runtime_error(
+                "bench: a child process said nothing: " + process.errorString().toStdString());
+    }
+    return process.readLine().trimmed();
+}
+
+double timeToShown(const QString &bankDir, const char *option)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QProcess> process(startChild(bankDir, option));
+    const QByteArray line = readLine(*process);
+    const double ms = elapsedMs(timer);
+    if (line != "shown")
+        throw std::runtime_error("bench: cold start said " + line.toStdString());
+    process->waitForFinished();
+    return ms;
+}
+
+} // namespace
+
+int coldStartChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    applySkin();
+    enterLaunchFolder();
+    createWindows();
+    FrmMain->show();
+    QCoreApplication::processEvents();
+    const bool shown = FrmMain->lblQuestion->text().startsWith(QLatin1String("1.("));
+    std::puts(shown ? "shown" : "not shown");
+    std::fflush(stdout);
+    destroyWindows();
+    return shown ? 0 : 1;
+}
+
+int coldFloorChild()
+{
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2("drv2013.db", &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, kQuestionStatement, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_int64(stmt, 1, 1);
+        rc = sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    std::puts(rc == SQLITE_ROW ? "shown" : "not shown");
+    std::fflush(stdout);
+    return rc == SQLITE_ROW ? 0 : 1;
+}
+
+ColdStart measureColdStart(const QString &bankDir, int runs)
+{
+    ColdStart result;
+    for (int i = 0; i < runs; ++i) {
+        result.program.add(timeToShown(bankDir, kColdStartOption));
+        result.floor.add(timeToShown(bankDir, kColdFloorOption));
+    }
+    return result;
+}
+
+SessionMemory measureSession(const QString &bankDir)
+{
+    std::unique_ptr<QProcess> process(startChild(bankDir, kSessionOption));
+    SessionMemory memory;
+    for (int i = 0; i < 3; ++i) {
+        const QList<QByteArray> words = readLine(*process).split(' ');
+        if (words.size() != 2)
+            throw std::runtime_error("bench: the session said something else");
+        if (words[0] == "startup")
+            memory.startupMb = words[1].toDouble() / 1024;
+        else if (words[0] == "session")
+            memory.sessionMb = words[1].toDouble() / 1024;
+        else if (words[0] == "errors")
+            memory.errors = words[1].toInt();
+    }
+    process->waitForFinished(-1);
+    if (process->exitCode() != 0)
+        throw std::runtime_error("bench: the session failed");
+    return memory;
+}

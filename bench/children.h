@@ -1,0 +1,38 @@
+#pragma once
+
+#include "stats.h"
+
+#include <QString>
+
+// The benchmark's child processes: the same program binary started with one
+// of these options, in a folder holding a bank.
+inline constexpr const char *kColdStartOption = "--cold-start";
+inline constexpr const char *kColdFloorOption = "--cold-floor";
+inline constexpr const char *kSessionOption = "--session";
+
+// What main() does, up to question 1 on screen and painted; then prints
+// "shown" and ends.
+int coldStartChild(int argc, char **argv);
+// The least a fresh process needs to show question 1: open the bank, run the
+// question statement for id 1; then prints "shown".
+int coldFloorChild();
+// A practice session of 10,000 moves, 1,000 answers and 10 exams on the real
+// windows; prints "startup <KB>" and "session <KB>", the peak resident memory
+// after start-up and after the session, and "errors <n>".
+int sessionChild(int argc, char **argv);
+
+struct ColdStart
+{
+    Samples program;
+    Samples floor;
+};
+// Fresh processes timed from their start to "shown" on their output.
+ColdStart measureColdStart(const QString &bankDir, int runs);
+
+struct SessionMemory
+{
+    double startupMb = 0;
+    double sessionMb = 0;
+    int errors = 0;
+};
+SessionMemory measureSession(const QString &bankDir);

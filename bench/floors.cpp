@@ -1,0 +1,212 @@
+#include "floors.h"
+
+#include "stats.h"
+
+#include "bank/codepage.h"
+#include "exam/examrules.h"
+#include "practice/question.h"
+#include "scope/scopestatements.h"
+
+#include <QFile>
+#include <QImage>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+// The statements of the bank layer that the floors repeat.
+constexpr const char *kStoreAnswer = "update tb_test set userAnswer=? where id=?";
+constexpr const char *kClearAnswers = "update tb_test  set userAnswer='' where userAnswer<>''";
+constexpr const char *kStorePicture = "update tb_test set pic = ? where id = ?";
+
+void check(int rc, sqlite3 *db, const char *what)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw std::runtime_error(std::string("floor: ") + what + ": " + sqlite3_errmsg(db));
+}
+
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const QByteArray &sql)
+        : m_db(db)
+    {
+        check(sqlite3_prepare_v2(db, sql.constData(), int(sql.size()) + 1, &m_stmt, nullptr), db,
+            sql.constData());
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    sqlite3_stmt *get() const { return m_stmt; }
+    // Steps to the end, touching every value as the result table copies it.
+    // Returns the bytes of the last blob seen.
+    QByteArray readAll()
+    {
+        QByteArray blob;
+        int rc;
+        const int columns = sqlite3_column_count(m_stmt);
+        qint64 touched = 0;
+        while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(m_stmt, c)) {
+                case SQLITE_TEXT:
+                    touched += QByteArray(
+                        reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c)),
+                        sqlite3_column_bytes(m_stmt, c))
+                                   .size();
+                    break;
+                case SQLITE_BLOB:
+                    blob = QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, c)),
+                        sqlite3_column_bytes(m_stmt, c));
+                    break;
+                default:
+                    touched += sqlite3_column_int64(m_stmt, c);
+                    break;
+                }
+            }
+        }
+        check(rc, m_db, "step");
+        m_sink = touched;
+        return blob;
+    }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_stmt = nullptr;
+    qint64 m_sink = 0;
+};
+
+sqlite3 *openBank(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    const int rc
+        = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("floor: cannot open " + path.toStdString());
+    }
+    sqlite3_busy_timeout(db, 3000);
+    return db;
+}
+
+} // namespace
+
+Floor::Floor(const QString &bankPath)
+    : m_db(openBank(bankPath))
+{ }
+
+Floor::~Floor()
+{
+    sqlite3_close_v2(m_db);
+}
+
+void Floor::exec(const char *sql)
+{
+    check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), m_db, sql);
+}
+
+QByteArray Floor::pointQuery(qint64 id, bool decodePicture)
+{
+    Statement s(m_db, QByteArray(kQuestionStatement));
+    sqlite3_bind_int64(s.get(), 1, id);
+    const QByteArray picture = s.readAll();
+    if (decodePicture && !picture.isEmpty()) {
+        QImage image;
+        if (!image.loadFromData(picture))
+            throw std::runtime_error("floor: picture not decoded");
+    }
+    return picture;
+}
+
+void Floor::countAndIds(const QString &chapter)
+{
+    Statement count(m_db, chapterCountStatement(chapter).toLatin1());
+    count.readAll();
+    Statement ids(m_db, chapterIdStatement(chapter).toLatin1());
+    ids.readAll();
+}
+
+void Floor::examStart()
+{
+    exec(kClearAnswers);
+    Statement paper(m_db, QByteArray(kPaperStatement));
+    check(sqlite3_step(paper.get()), m_db, "paper");
+    const qint64 first = sqlite3_column_int64(paper.get(), 0);
+    paper.readAll();
+    pointQuery(first);
+}
+
+void Floor::storeAnswer(qint64 id, const QString &answer)
+{
+    Statement s(m_db, QByteArray(kStoreAnswer));
+    const QByteArray text = toCodePage(answer);
+    sqlite3_bind_text(s.get(), 1, text.constData(), int(text.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(s.get(), 2, id);
+    check(sqlite3_step(s.get()), m_db, "store answer");
+}
+
+void Floor::clearAnswers()
+{
+    exec(kClearAnswers);
+}
+
+void Floor::begin()
+{
+    exec("begin");
+}
+
+void Floor::rollback()
+{
+    exec("rollback");
+}
+
+void Floor::storePictures(const QVector<QPair<qint64, QByteArray>> &pictures)
+{
+    for (const auto &[id, bytes] : pictures) {
+        Statement s(m_db, QByteArray(kStorePicture));
+        sqlite3_bind_blob64(
+            s.get(), 1, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(s.get(), 2, id);
+        check(sqlite3_step(s.get()), m_db, "store picture");
+    }
+}
+
+void Floor::prepareOnly()
+{
+    Statement s(m_db, QByteArray(kQuestionStatement));
+}
+
+double connectionCostMs(const QString &bankPath, int runs)
+{
+    Samples withOpen;
+    Samples onOpen;
+    Floor floor(bankPath);
+    for (int i = 0; i < runs; ++i) {
+        withOpen.add(timeMs([&] {
+            sqlite3 *db = openBank(bankPath);
+            {
+                Statement s(db, QByteArray(kQuestionStatement));
+            }
+            sqlite3_close_v2(db);
+        }));
+        onOpen.add(timeMs([&] { floor.prepareOnly(); }));
+    }
+    return withOpen.median() - onOpen.median();
+}
+
+double commitCostMs(const QString &bankPath, int runs)
+{
+    Samples own;
+    Samples inside;
+    Floor floor(bankPath);
+    for (int i = 0; i < runs; ++i) {
+        // A row rewritten with the bytes it holds is not written at all: every
+        // update here changes its row.
+        const QString answer = (i / 50) % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        own.add(timeMs([&] { floor.storeAnswer(1 + i % 50, answer); }));
+        floor.begin();
+        inside.add(timeMs([&] { floor.storeAnswer(1 + i % 50, answer); }));
+        floor.rollback();
+    }
+    // Leave the answers as the next measurement expects them: none.
+    floor.clearAnswers();
+    return own.median() - inside.median();
+}

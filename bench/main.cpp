@@ -1,0 +1,148 @@
+// drvbench: how long the program's user actions take on the real windows,
+// beside the least work each can cost on the same bank, and how much memory
+// a long session takes. Run by `make bench`; never part of the test suite.
+#include "actions.h"
+#include "benchbank.h"
+#include "children.h"
+#include "floors.h"
+#include "report.h"
+
+#include "app/application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+struct Totals
+{
+    double worstRatio = 0;
+    double worstP95 = 0;
+    double coldStart = 0;
+    double memoryGrowth = 0;
+};
+
+Row rowFor(const BenchBank &bank, const Measured &m, double connectionMs, double commitMs)
+{
+    Row row;
+    row.bank = bank.name;
+    row.action = m.action;
+    row.n = m.shown.count();
+    row.median = m.shown.median();
+    row.p95 = m.shown.p95();
+    row.paintedP95 = m.painted.p95();
+    row.floorMedian = m.floor.median();
+    row.opens = m.opens;
+    row.openCloseMs = m.opens * connectionMs;
+    row.commits = m.commits;
+    row.commitMs = m.commits * commitMs;
+    return row;
+}
+
+void account(Totals &totals, const Row &row)
+{
+    totals.worstRatio = std::max(totals.worstRatio, row.ratio());
+    totals.worstP95 = std::max(totals.worstP95, row.p95);
+}
+
+void benchBank(const BenchBank &source, const QString &root, Totals &totals)
+{
+    const BenchBank bank
+        = copyBank(source, QDir(root).filePath(source.name + QStringLiteral(" work")));
+    const double connectionMs = connectionCostMs(bank.bankPath(), 300);
+    const double commitMs = commitCostMs(bank.bankPath(), 100);
+
+    QVector<Row> rows;
+    {
+        Floor floor(bank.bankPath());
+        RunningProgram program(bank.dir);
+        rows.append(rowFor(
+            bank, measureNextOntoPicture(floor, bank.pictureIds, 400), connectionMs, commitMs));
+        rows.append(
+            rowFor(bank, measureChapterList(floor, bank.chapterOne, 200), connectionMs, commitMs));
+        rows.append(rowFor(bank, measureExamStart(floor, 200), connectionMs, commitMs));
+        rows.append(
+            rowFor(bank, measureAnswer(floor, bank.questions, 200), connectionMs, commitMs));
+    }
+    for (const Row &row : rows) {
+        printRow(row);
+        account(totals, row);
+    }
+
+    const ColdStart cold = measureColdStart(bank.dir, 20);
+    Row coldRow;
+    coldRow.bank = bank.name;
+    coldRow.action = QStringLiteral("cold start to question 1 shown");
+    coldRow.n = cold.program.count();
+    coldRow.median = cold.program.median();
+    coldRow.p95 = cold.program.p95();
+    coldRow.floorMedian = cold.floor.median();
+    coldRow.opens = -1;
+    printRow(coldRow);
+    totals.worstRatio = std::max(totals.worstRatio, coldRow.ratio());
+    totals.coldStart = std::max(totals.coldStart, coldRow.median);
+
+    std::printf("%s: opening and closing one connection costs %.3f ms, the commit of a one-row "
+                "change %.2f ms\n",
+        bank.name.toUtf8().constData(), connectionMs, commitMs);
+    std::fflush(stdout);
+}
+
+void sessionMemory(const BenchBank &source, const QString &root, Totals &totals)
+{
+    const BenchBank bank
+        = copyBank(source, QDir(root).filePath(source.name + QStringLiteral(" session")));
+    const SessionMemory memory = measureSession(bank.dir);
+    const double growth = memory.sessionMb - memory.startupMb;
+    std::printf("%s: peak resident memory %.1f MB after start-up, %.1f MB after 10,000 moves, "
+                "1,000 answers and 10 exams (%+.1f MB, %d error boxes)\n",
+        bank.name.toUtf8().constData(), memory.startupMb, memory.sessionMb, growth, memory.errors);
+    std::fflush(stdout);
+    totals.memoryGrowth = std::max(totals.memoryGrowth, growth);
+}
+
+int runBench(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applySkin();
+    QTemporaryDir root;
+    const QVector<BenchBank> banks = prepareBanks(root.path());
+    for (const BenchBank &bank : banks)
+        std::printf("%s: %d questions, %d with pictures, chapter 1 of %d\n",
+            bank.name.toUtf8().constData(), bank.questions, bank.pictures, bank.chapterOne);
+    std::printf("\n");
+    printHeader();
+    Totals totals;
+    for (const BenchBank &bank : banks)
+        benchBank(bank, root.path(), totals);
+    std::printf("\n");
+    for (const BenchBank &bank : banks)
+        sessionMemory(bank, root.path(), totals);
+    std::printf("worst ratio %.2f, worst p95 %.1f ms, cold start %.0f ms, memory growth %.1f MB\n",
+        totals.worstRatio, totals.worstP95, totals.coldStart, totals.memoryGrowth);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        if (argc > 1 && std::strcmp(argv[1], kColdStartOption) == 0)
+            return coldStartChild(argc, argv);
+        if (argc > 1 && std::strcmp(argv[1], kColdFloorOption) == 0)
+            return coldFloorChild();
+        if (argc > 1 && std::strcmp(argv[1], kSessionOption) == 0)
+            return sessionChild(argc, argv);
+        return runBench(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,181 @@
+// faultchild: the program's windows driven from the command line, so that the
+// fault tests can kill them, starve their writes or run two at once. It
+// starts as main() does in the current directory (the bank's folder), prints
+// "ready", waits for "go" on its input, acts, and reports on its output:
+//
+//   faultchild answer <first> <step> <count> [paced]
+//       practice answers to questions first, first+step, ... with
+//       "答错自动设为错题" ticked, every third one wrong and every fifth
+//       question also put in the book with "设为错题". Before each click
+//       "clicking <id>" (paced: then waits for "click"), after the handler
+//       has returned "done <id> <answer> right|wrong", and "marked <id>"
+//       after "设为错题".
+//   faultchild write <answer|mark|mode|exam-answer> [fsize]
+//       one write of the program; with fsize, files may not grow past 4 KB
+//       from "go" on (a full disk). Prints the card cell afterwards.
+//
+// Every box the program shows is printed as "box error|message <text>",
+// with line breaks as "\n".
+#include "app/MainFrm.h"
+#include "app/application.h"
+#include "exam/QZMNFrm2.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Line breaks (the program's are carriage returns) as "\n": one report, one line.
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    return line.replace(QLatin1String("\r\n"), QLatin1String("\\n"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+void printBoxes()
+{
+    setMessageRoutine([](MessageKind kind, const QString &text) {
+        say(QStringLiteral("box ") + (kind == MessageKind::Error ? "error " : "message ")
+            + oneLine(text));
+    });
+}
+
+void waitFor(const std::string &word)
+{
+    std::string line;
+    while (std::getline(std::cin, line) && line != word) { }
+}
+
+void waitForGo()
+{
+    say(QStringLiteral("ready"));
+    waitFor("go");
+}
+
+// A choice question has A-D, a true/false question 对/错.
+QPushButton *buttonFor(TFrmMain *w, const QString &answer)
+{
+    if (answer == QLatin1String("A"))
+        return w->btnA;
+    if (answer == QLatin1String("B"))
+        return w->btnB;
+    if (answer == QLatin1String("C"))
+        return w->btnC;
+    if (answer == QLatin1String("D"))
+        return w->btnD;
+    return answer == QStringLiteral("对") ? w->btnCorrect : w->btnWrong;
+}
+
+QString wrongAnswerTo(const QString &right)
+{
+    static const QStringList choices { "A", "B", "C", "D" };
+    const int at = int(choices.indexOf(right));
+    if (at >= 0)
+        return choices.at((at + 1) % 4);
+    return right == QStringLiteral("对") ? QStringLiteral("错") : QStringLiteral("对");
+}
+
+int answerMode(int first, int step, int count, bool paced)
+{
+    FrmMain->cbAutoSetWrong->setChecked(true);
+    waitForGo();
+    for (int i = 0; i < count; ++i) {
+        const int id = first + i * step;
+        guarded([id] { FrmMain->SelectCardCell(QString::number(id)); });
+        const QString right = FrmMain->lblAnswer->text();
+        const QString answer = i % 3 == 2 ? wrongAnswerTo(right) : right;
+        say(QStringLiteral("clicking %1").arg(id));
+        if (paced)
+            waitFor("click");
+        buttonFor(FrmMain, answer)->click();
+        const QString cell = FrmMain->sg->currentText();
+        if (FrmMain->lblUserAnswer->text() == answer)
+            say(QStringLiteral("done %1 %2 %3")
+                    .arg(id)
+                    .arg(answer, cell.contains(QChar(0x221A)) ? "right" : "wrong"));
+        if (i % 5 == 4) {
+            FrmMain->btnSaveWrong->click();
+            say(QStringLiteral("marked %1").arg(id));
+        }
+    }
+    return 0;
+}
+
+void limitFileSize()
+{
+    // A write past the limit then fails with EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit { 4096, 4096 };
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+int writeMode(const QString &what, bool fullDisk)
+{
+    // Something to clear for "mode": question 1 answered before the fault.
+    FrmMain->btnA->click();
+    if (what == QLatin1String("exam-answer"))
+        FrmQZMN2->show();
+    waitForGo();
+    if (fullDisk)
+        limitFileSize();
+    if (what == QLatin1String("answer")) {
+        FrmMain->btnNext->click();
+        FrmMain->btnA->click();
+        say(QStringLiteral("cell ") + oneLine(FrmMain->sg->currentText()));
+    } else if (what == QLatin1String("mark")) {
+        FrmMain->btnSaveWrong->click();
+    } else if (what == QLatin1String("mode")) {
+        FrmMain->sbtnSXLX->click();
+    } else if (what == QLatin1String("exam-answer")) {
+        const bool choice = FrmQZMN2->btnA->isVisibleTo(FrmQZMN2);
+        (choice ? FrmQZMN2->btnA : FrmQZMN2->btnCorrect)->click();
+        say(QStringLiteral("cell ") + oneLine(FrmQZMN2->sg->currentText()));
+    } else {
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    printBoxes();
+    applySkin();
+    createWindows();
+    FrmMain->show();
+    QCoreApplication::processEvents();
+
+    int status = 2;
+    if (args.value(0) == QLatin1String("answer") && args.size() >= 4)
+        status = answerMode(args[1].toInt(), args[2].toInt(), args[3].toInt(),
+            args.value(4) == QLatin1String("paced"));
+    else if (args.value(0) == QLatin1String("write") && args.size() >= 2)
+        status = writeMode(args[1], args.value(2) == QLatin1String("fsize"));
+    else
+        std::fprintf(stderr, "faultchild: unknown command\n");
+
+    destroyWindows();
+    return status;
+}

@@ -1,0 +1,228 @@
+// Faults with nothing lost: the program's windows in a process of their own
+// (faultchild), on a real bank file, killed in the middle of their work,
+// starved of disk space, handed a read-only bank, or run twice on one bank.
+#include "childprocess.h"
+#include "testbank.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString stored(const QString &bank, int id, const char *column)
+{
+    return bankValue(bank, QStringLiteral("select %1 from tb_test where id=%2").arg(column).arg(id))
+        .toString();
+}
+
+void makeReadOnly(const QString &bank)
+{
+    // A write version above 2 in the header makes the engine refuse every write.
+    QFile file(bank);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(18));
+    QCOMPARE(file.write(QByteArray(1, char(3))), qint64(1));
+}
+
+// What a child reported as done: the last answer per question, the questions
+// that went into the wrong-question book.
+struct Reported
+{
+    QMap<int, QString> answers;
+    QSet<int> inBook;
+    int done = 0;
+};
+
+Reported reportedBy(const QStringList &lines)
+{
+    Reported r;
+    for (const QString &line : lines) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.value(0) == QLatin1String("done") && words.size() == 4) {
+            r.answers[words[1].toInt()] = words[2];
+            if (words[3] == QLatin1String("wrong"))
+                r.inBook.insert(words[1].toInt());
+            ++r.done;
+        } else if (words.value(0) == QLatin1String("marked") && words.size() == 2) {
+            r.inBook.insert(words[1].toInt());
+        }
+    }
+    return r;
+}
+
+// Every answer and book mark the window showed as done is in the file.
+void verifyNothingLost(const QString &bank, const Reported &reported)
+{
+    QCOMPARE(bankValue(bank, QStringLiteral("pragma integrity_check")).toString(), QString("ok"));
+    for (auto it = reported.answers.cbegin(); it != reported.answers.cend(); ++it)
+        QCOMPARE(stored(bank, it.key(), "userAnswer"), it.value());
+    for (int id : reported.inBook)
+        QCOMPARE(stored(bank, id, "easyWrong"), QString("Y"));
+}
+
+QStringList errorBoxes(const ChildProcess &child)
+{
+    return child.linesStartingWith(QStringLiteral("box error "));
+}
+
+} // namespace
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void killedWhileAnswering_data();
+    void killedWhileAnswering();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+    void lockIsWaitedFor();
+    void twoInstancesOnOneBank();
+};
+
+void TestFaults::initTestCase()
+{
+    QVERIFY2(QFile::exists(faultChildProgram()), qPrintable(faultChildProgram()));
+}
+
+void TestFaults::killedWhileAnswering_data()
+{
+    // The kill comes right after the child reported this many answers.
+    QTest::addColumn<int>("killAfter");
+    QTest::newRow("after the first answer") << 1;
+    QTest::newRow("after a few answers") << 7;
+    const int random = QRandomGenerator::global()->bounded(2, 120);
+    QTest::addRow("after %d answers (drawn)", random) << random;
+}
+
+void TestFaults::killedWhileAnswering()
+{
+    QFETCH(int, killAfter);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(300));
+    ChildProcess child(dir.path(), { "answer", "1", "1", "300" });
+    QVERIFY(child.readUntilLine("ready"));
+    child.send("go");
+    int done = 0;
+    QVERIFY(child.readUntil([&](const QString &line) {
+        return line.startsWith(QLatin1String("done ")) && ++done == killAfter;
+    }));
+    child.killHard();
+
+    const Reported reported = reportedBy(child.lines());
+    QVERIFY(reported.done >= killAfter);
+    QCOMPARE(errorBoxes(child), QStringList());
+    verifyNothingLost(dir.bankPath(), reported);
+}
+
+void TestFaults::failedWriteIsReported_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("message");
+    const QString readOnly = QStringLiteral("attempt to write a readonly database");
+    // A file-size limit makes the write fail with EFBIG, which the engine
+    // reports as an I/O error (a full file system would read "database or
+    // disk is full").
+    const QString full = QStringLiteral("Error [10]: disk I/O error");
+    for (const char *write : { "answer", "mark", "mode", "exam-answer" }) {
+        QTest::addRow("%s, read-only bank", write) << write << false << readOnly;
+        QTest::addRow("%s, full disk", write) << write << true << full;
+    }
+}
+
+void TestFaults::failedWriteIsReported()
+{
+    QFETCH(QString, write);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, message);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    ChildProcess child(dir.path(), { "write", write, fullDisk ? "fsize" : "" });
+    QVERIFY(child.readUntilLine("ready"));
+    if (!fullDisk)
+        makeReadOnly(dir.bankPath());
+    const QByteArray before = fileHash(dir.bankPath());
+    child.send("go");
+    QVERIFY(child.finish());
+
+    const QStringList errors = errorBoxes(child);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(message), qPrintable(errors.first()));
+    // Nothing else: the file is as it was, no journal is left behind, and
+    // the card shows no answer the bank refused.
+    QCOMPARE(fileHash(dir.bankPath()), before);
+    QVERIFY(!QFile::exists(dir.bankPath() + QStringLiteral("-journal")));
+    for (const QString &cell : child.linesStartingWith(QStringLiteral("cell ")))
+        QVERIFY2(!cell.contains(QChar(0x221A)) && !cell.contains(QChar(0x00D7)), qPrintable(cell));
+}
+
+void TestFaults::lockIsWaitedFor()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    ChildProcess child(dir.path(), { "answer", "5", "1", "1", "paced" });
+    QVERIFY(child.readUntilLine("ready"));
+    child.send("go");
+    QVERIFY(child.readUntilLine("clicking 5"));
+
+    // Another process holds the bank while the child answers.
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dir.bankPath()).constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    child.send("click");
+    // Whatever the timing, nothing can be done while the lock is held.
+    child.readFor(300);
+    QCOMPARE(child.linesStartingWith(QStringLiteral("done ")), QStringList());
+    QCOMPARE(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    QVERIFY(child.finish());
+    QCOMPARE(errorBoxes(child), QStringList());
+    const Reported reported = reportedBy(child.lines());
+    QCOMPARE(reported.done, 1);
+    verifyNothingLost(dir.bankPath(), reported);
+}
+
+void TestFaults::twoInstancesOnOneBank()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(300));
+    // Both start before either answers: starting clears the stored answers.
+    ChildProcess odd(dir.path(), { "answer", "1", "2", "150" });
+    ChildProcess even(dir.path(), { "answer", "2", "2", "150" });
+    QVERIFY(odd.readUntilLine("ready"));
+    QVERIFY(even.readUntilLine("ready"));
+    odd.send("go");
+    even.send("go");
+    QVERIFY(odd.finish());
+    QVERIFY(even.finish());
+
+    QCOMPARE(errorBoxes(odd), QStringList());
+    QCOMPARE(errorBoxes(even), QStringList());
+    const Reported fromOdd = reportedBy(odd.lines());
+    const Reported fromEven = reportedBy(even.lines());
+    QCOMPARE(fromOdd.done, 150);
+    QCOMPARE(fromEven.done, 150);
+    verifyNothingLost(dir.bankPath(), fromOdd);
+    verifyNothingLost(dir.bankPath(), fromEven);
+    QCOMPARE(bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(),
+        300);
+}
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
