@@ -39,9 +39,11 @@ build: configure
 run: build demobank
 	cd run && ../$(BUILD)/drvtrainer
 
+# The demo bank: makebank's questions and pictures built into a bank by
+# drvbank import, checked by drvbank check (tools/demobank.sh).
 demobank: build
 	@mkdir -p run
-	@[ -f run/drv2013.db ] || $(BUILD)/tools/makebank/makebank run/drv2013.db
+	@[ -f run/drv2013.db ] || sh tools/demobank.sh $(BUILD) run/drv2013.db
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

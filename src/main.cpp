@@ -1,6 +1,8 @@
 #include "app/MainFrm.h"
 #include "app/application.h"
 #include "app/launch.h"
+#include "app/startoptions.h"
+#include "import/ImportPicFrm.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -16,6 +18,15 @@ static bool displayAvailable()
 
 int main(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartOptions options = parseStartOptions(arguments);
+    if (options.action != StartOptions::Action::Run) {
+        const bool help = options.action == StartOptions::Action::ShowHelp;
+        std::fputs(options.text.toLocal8Bit().constData(), help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr,
             "drvtrainer: no display found (DISPLAY is not set); start it from a desktop session\n");
@@ -25,8 +36,14 @@ int main(int argc, char **argv)
     applySkin();
     enterLaunchFolder();
     createWindows();
-    FrmMain->show();
-    const int status = app.exec();
+    int status = 0;
+    if (options.importPictures) {
+        // The import window stands in for the main window: closing it ends the program.
+        FrmImportPic->exec();
+    } else {
+        FrmMain->show();
+        status = app.exec();
+    }
     destroyWindows();
     return status;
 }

@@ -5,6 +5,7 @@
 #include "exam/QZMNFrm1.h"
 #include "exam/QZMNFrm2.h"
 #include "exam/SubmitFrm.h"
+#include "import/ImportPicFrm.h"
 #include "practice/BigImgFrm.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
@@ -49,6 +50,7 @@ void createWindows()
 {
     FrmMain = new TFrmMain;
     FrmQZMN2 = new TFrmQZMN2;
+    FrmImportPic = new TFrmImportPic;
     FrmBigImg = new TFrmBigImg;
     FrmZJLX = new TFrmZJLX;
     FrmZXLX = new TFrmZXLX;
@@ -75,6 +77,8 @@ void destroyWindows()
     FrmZJLX = nullptr;
     delete FrmBigImg;
     FrmBigImg = nullptr;
+    delete FrmImportPic;
+    FrmImportPic = nullptr;
     delete FrmQZMN2;
     FrmQZMN2 = nullptr;
     delete FrmMain;

@@ -9,4 +9,6 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/maker.h
     ${CMAKE_CURRENT_LIST_DIR}/MainFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/MainFrm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
+    ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
 )

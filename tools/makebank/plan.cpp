@@ -7,6 +7,20 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+int shareOf(int chapter, bool picture, bool choice)
+{
+    int count = 0;
+    for (const Share &share : kShares) {
+        if (share.chapter == chapter && share.picture == picture && share.choice == choice)
+            count += share.count;
+    }
+    return count;
+}
+
+} // namespace
+
 QVector<Question> composeBank(quint32 seed)
 {
     Dice dice(seed);
@@ -15,24 +29,25 @@ QVector<Question> composeBank(quint32 seed)
 
     QVector<Question> bank;
     for (int chapter = 1; chapter <= 4; ++chapter) {
-        const TextPools text = textQuestions(table, chapter, dice);
-        QVector<Question> chapterQuestions;
-        for (const Share &share : kShares) {
-            if (share.chapter != chapter)
-                continue;
-            const QVector<Question> &pool = share.picture
-                ? (share.choice ? pictures.choice[chapter] : pictures.truth[chapter])
-                : (share.choice ? text.choice : text.truth);
-            if (pool.size() < share.count)
+        const TextPools text = textQuestions(
+            table, chapter, shareOf(chapter, false, true), shareOf(chapter, false, false), dice);
+        QVector<Question> chapterQuestions = text.choice + text.truth;
+        for (const bool choice : { true, false }) {
+            const int count = shareOf(chapter, true, choice);
+            const QVector<Question> &pool
+                = choice ? pictures.choice[chapter] : pictures.truth[chapter];
+            if (pool.size() < count)
                 throw std::logic_error("chapter " + std::to_string(chapter) + " has only "
-                    + std::to_string(pool.size()) + " candidates for a share of "
-                    + std::to_string(share.count));
-            chapterQuestions += pool.mid(0, share.count);
+                    + std::to_string(pool.size()) + " picture questions for a share of "
+                    + std::to_string(count));
+            QVector<Question> taken = pool.mid(0, count);
+            // Pictures have no fact behind them; their frequency is drawn.
+            for (Question &q : taken)
+                q.frequency = 1 + dice.below(5);
+            chapterQuestions += taken;
         }
         dice.shuffle(chapterQuestions);
         bank += chapterQuestions;
     }
-    for (Question &q : bank)
-        q.frequency = 1 + dice.below(5);
     return bank;
 }

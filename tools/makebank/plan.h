@@ -34,6 +34,8 @@ inline constexpr Share kShares[] = {
 };
 
 // The whole bank in bank order (chapter by chapter, kinds mixed within a
-// chapter), each question with its frequency. The same seed gives the same
-// bank. Throws std::logic_error when the sources cannot fill a share.
+// chapter): text questions from the fact table with their facts' frequency
+// and source, picture questions drawn here with a frequency drawn as well.
+// The same seed gives the same bank. Throws std::logic_error when the facts
+// or the pictures cannot fill a share.
 QVector<Question> composeBank(quint32 seed);

@@ -19,6 +19,7 @@ struct Question
     int answer = 0; // choice: index of the right option
     bool truth = false; // true/false: whether the statement is right
     int frequency = 1; // 1..5
+    QString source; // text questions: the article(s) the question rests on
     std::function<QImage()> draw; // a picture question's picture
 
     // "A".."D", "对" or "错".

@@ -1,6 +1,8 @@
 #include "textquestions.h"
 
 #include <QSet>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -15,64 +17,81 @@ QString filled(const Fact &fact, const QString &filling)
 
 QString blanked(const Fact &fact)
 {
-    return filled(fact, QStringLiteral("（　）"));
+    return filled(fact, QString::fromUtf8(kFactBlank));
+}
+
+Question withFact(Question q, const Fact &fact)
+{
+    q.frequency = fact.frequency;
+    q.source = fact.source;
+    return q;
 }
 
 Question directChoice(const Fact &fact, Dice &dice)
 {
-    return choiceQuestion(fact.chapter, blanked(fact), fact.right, fact.wrong, dice.below(4));
+    return withFact(
+        choiceQuestion(fact.chapter, blanked(fact), fact.right, fact.wrong, dice.below(4)), fact);
 }
 
-// Alternates true and false claims so that any prefix is balanced, and
-// covers every fact before using a fact's second or third false claim.
-QVector<Question> truthPool(const QVector<Fact> &chapterFacts)
+// count true/false claims, starting at fact `start`, alternating true and
+// false so that any prefix is balanced; a fact's second and third false
+// claims come only after every fact has been used.
+QVector<Question> truthQuestions(const QVector<Fact> &facts, int start, int count)
 {
-    QVector<Question> pool;
-    for (int round = 0; round < 4; ++round) {
-        for (int i = 0; i < chapterFacts.size(); ++i) {
-            const Fact &fact = chapterFacts.at(i);
-            const bool wantTrue = (i + round) % 2 == 0;
+    QVector<Question> list;
+    const int n = int(facts.size());
+    for (int round = 0; round < 4 && list.size() < count; ++round) {
+        for (int k = 0; k < n && list.size() < count; ++k) {
+            const Fact &fact = facts.at((start + k) % n);
+            const bool wantTrue = (k + round) % 2 == 0;
             if (round >= 2 && wantTrue)
                 continue; // one true claim per fact is enough
             const int wrongIndex = round < 2 ? 0 : round - 1;
-            pool.append(wantTrue
+            list.append(withFact(wantTrue
                     ? truthQuestion(fact.chapter, filled(fact, fact.right), true)
-                    : truthQuestion(fact.chapter, filled(fact, fact.wrong.at(wrongIndex)), false));
+                    : truthQuestion(fact.chapter, filled(fact, fact.wrong.at(wrongIndex)), false),
+                fact));
         }
     }
-    // Rounds 0 and 1 hold each fact's true claim and its first false claim;
-    // rounds 2 and 3 add one more false claim per fact.
-    return pool;
+    return list;
+}
+
+bool isShort(const Fact &fact)
+{
+    bool fits = filled(fact, fact.right).size() <= kOptionLength;
+    for (const QString &wrong : fact.wrong)
+        fits = fits && filled(fact, wrong).size() <= kOptionLength;
+    return fits;
 }
 
 // "Which statement is right/wrong": one claim of the target fact against one
-// claim each of three other facts, all short enough to be options.
-QVector<Question> statementChoices(const QVector<Fact> &chapterFacts, int chapter, Dice &dice)
+// claim each of three other facts, all short enough to be options. The
+// source names the article behind each option.
+QVector<Question> statementChoices(const QVector<Fact> &facts, int count, Dice &dice)
 {
     QVector<int> shortFacts;
-    for (int i = 0; i < chapterFacts.size(); ++i) {
-        const Fact &fact = chapterFacts.at(i);
-        bool fits = filled(fact, fact.right).size() <= kOptionLength;
-        for (const QString &wrong : fact.wrong)
-            fits = fits && filled(fact, wrong).size() <= kOptionLength;
-        if (fits)
+    for (int i = 0; i < facts.size(); ++i) {
+        if (isShort(facts.at(i)))
             shortFacts.append(i);
     }
     QVector<Question> list;
     if (shortFacts.size() < 4)
         return list;
     QSet<QString> seen;
-    for (int k = 0; k < shortFacts.size() * 2; ++k) {
+    for (int k = 0; k < shortFacts.size() * 2 && list.size() < count; ++k) {
         const bool askRight = k % 2 == 0;
-        const Fact &target = chapterFacts.at(shortFacts.at(k % shortFacts.size()));
+        const int targetIndex = shortFacts.at(k % shortFacts.size());
+        const Fact &target = facts.at(targetIndex);
         QVector<int> others = shortFacts;
-        others.removeOne(shortFacts.at(k % shortFacts.size()));
+        others.removeOne(targetIndex);
         dice.shuffle(others);
         QStringList wrongOptions;
+        QStringList wrongSources;
         for (int j = 0; j < 3; ++j) {
-            const Fact &other = chapterFacts.at(others.at(j));
+            const Fact &other = facts.at(others.at(j));
             wrongOptions << (askRight ? filled(other, other.wrong.at(dice.below(3)))
                                       : filled(other, other.right));
+            wrongSources << other.source;
         }
         const QString right = askRight ? filled(target, target.right)
                                        : filled(target, target.wrong.at(dice.below(3)));
@@ -82,27 +101,46 @@ QVector<Question> statementChoices(const QVector<Fact> &chapterFacts, int chapte
         if (seen.contains(key.join(QChar('|'))))
             continue;
         seen.insert(key.join(QChar('|')));
-        list.append(choiceQuestion(chapter,
-            askRight ? QStringLiteral("下列说法中，正确的是？")
-                     : QStringLiteral("下列说法中，错误的是？"),
-            right, wrongOptions, dice.below(4)));
+        const int slot = dice.below(4);
+        Question q = withFact(choiceQuestion(target.chapter,
+                                  askRight ? QStringLiteral("下列说法中，正确的是？")
+                                           : QStringLiteral("下列说法中，错误的是？"),
+                                  right, wrongOptions, slot),
+            target);
+        wrongSources.insert(slot, target.source);
+        QStringList sources;
+        for (int o = 0; o < 4; ++o)
+            sources << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(wrongSources.at(o));
+        q.source = sources.join(QStringLiteral("；"));
+        list.append(q);
     }
     return list;
 }
 
 } // namespace
 
-TextPools textQuestions(const QVector<Fact> &facts, int chapter, Dice &dice)
+TextPools textQuestions(
+    const QVector<Fact> &facts, int chapter, int choiceCount, int truthCount, Dice &dice)
 {
     QVector<Fact> chapterFacts;
     for (const Fact &fact : facts) {
         if (fact.chapter == chapter)
             chapterFacts.append(fact);
     }
+    if (chapterFacts.isEmpty() && choiceCount + truthCount > 0)
+        throw std::logic_error("chapter " + std::to_string(chapter) + " has no facts");
+    dice.shuffle(chapterFacts);
+
     TextPools pools;
-    for (const Fact &fact : chapterFacts)
-        pools.choice.append(directChoice(fact, dice));
-    pools.choice += statementChoices(chapterFacts, chapter, dice);
-    pools.truth = truthPool(chapterFacts);
+    for (int i = 0; i < chapterFacts.size() && pools.choice.size() < choiceCount; ++i)
+        pools.choice.append(directChoice(chapterFacts.at(i), dice));
+    pools.choice += statementChoices(chapterFacts, choiceCount - int(pools.choice.size()), dice);
+    const int start = chapterFacts.isEmpty() ? 0 : choiceCount % int(chapterFacts.size());
+    pools.truth = truthQuestions(chapterFacts, start, truthCount);
+    if (pools.choice.size() < choiceCount || pools.truth.size() < truthCount) {
+        throw std::logic_error("the facts of chapter " + std::to_string(chapter) + " cannot fill "
+            + std::to_string(choiceCount) + " choice and " + std::to_string(truthCount)
+            + " true/false questions");
+    }
     return pools;
 }

@@ -1,10 +1,12 @@
 #include "writer.h"
 
-#include "bank/bank.h"
-#include "bank/schema.h"
+#include "questionfile.h"
 #include "scenes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
+#include <stdexcept>
 
 namespace {
 
@@ -23,29 +25,53 @@ QVector<QByteArray> encodePictures(const QVector<Question> &questions)
     return byRow;
 }
 
+// Plain writes: the files are a step on the way to a bank, which is the one
+// file put safely in place.
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error(
+            QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+QuestionText rowOf(const Question &q, int id, const QString &picName)
+{
+    QuestionText row;
+    row.id = QString::number(id);
+    row.chapter = QString::number(q.chapter);
+    row.kind = QLatin1String(q.choice ? kKindChoice : kKindTrueFalse);
+    row.question = q.text;
+    if (q.choice) {
+        for (int o = 0; o < 4; ++o)
+            row.options[size_t(o)] = q.options.at(o);
+    }
+    row.answer = q.answerText();
+    row.frequency = QString::number(q.frequency);
+    row.picture = picName;
+    row.source = q.source;
+    return row;
+}
+
 } // namespace
 
-void writeBank(const QString &path, const QVector<Question> &questions)
+void writeRows(
+    const QString &rowsPath, const QString &pictureFolder, const QVector<Question> &questions)
 {
+    if (!QDir().mkpath(pictureFolder))
+        throw std::runtime_error("cannot create the folder " + pictureFolder.toStdString());
     const QVector<QByteArray> pictures = encodePictures(questions);
-
-    BankConnection bank(path, BankConnection::Mode::Create);
-    bank.exec(QString::fromLatin1(kBankSchema));
-    bank.exec(QStringLiteral("begin"));
-    const QString insert = QStringLiteral(
-        "insert into tb_test (id, bigCategory, testCategory, testType, question, optionA, "
-        "optionB, optionC, optionD, Answer, userAnswer, easyWrong, frequency, pic, picName) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?)");
+    QVector<QuestionText> rows;
     int pictureNumber = 0;
     for (int i = 0; i < questions.size(); ++i) {
         const Question &q = questions.at(i);
-        const QStringList options = q.choice ? q.options : QStringList(4, QString());
-        const QString picName
-            = q.picture ? QStringLiteral("S%1").arg(++pictureNumber, 4, 10, QChar('0')) : QString();
-        bank.exec(insert,
-            { i + 1, q.chapter, q.picture ? 2 : 1, q.choice ? 1 : 2, q.text, options.at(0),
-                options.at(1), options.at(2), options.at(3), q.answerText(), q.frequency,
-                q.picture ? QVariant(pictures.at(i)) : QVariant(), picName });
+        QString picName;
+        if (q.picture) {
+            picName = QStringLiteral("S%1").arg(++pictureNumber, 4, 10, QChar('0'));
+            writeFile(
+                QDir(pictureFolder).filePath(picName + QStringLiteral(".JPEG")), pictures.at(i));
+        }
+        rows.append(rowOf(q, i + 1, picName));
     }
-    bank.exec(QStringLiteral("commit"));
+    writeFile(rowsPath, writeQuestionsCsv(rows));
 }

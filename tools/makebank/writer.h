@@ -4,9 +4,11 @@
 
 #include <QString>
 
-// Writes the questions as a new bank file at path, ids 1.. in their order,
-// in one transaction. Picture questions get the picName "S0001", "S0002",
-// ... in bank order and their picture as JPEG; the pictures are drawn and
-// encoded on all cores first. Throws BankError when the file cannot be
-// written.
-void writeBank(const QString &path, const QVector<Question> &questions);
+// Writes the questions as a question file in the open text format (ids 1..
+// in their order, with each text question's source) and the picture of each
+// picture question as <picName>.JPEG in pictureFolder, named "S0001",
+// "S0002", ... in bank order. The pictures are drawn and encoded on all cores
+// first. drvbank import then builds the bank from the two. Throws
+// std::runtime_error when a file cannot be written.
+void writeRows(
+    const QString &rowsPath, const QString &pictureFolder, const QVector<Question> &questions);

@@ -6,6 +6,7 @@
 #include "exam/QZMNFrm1.h"
 #include "exam/QZMNFrm2.h"
 #include "exam/SubmitFrm.h"
+#include "import/ImportPicFrm.h"
 #include "platform/picturebox.h"
 #include "scope/CTLXFrm.h"
 #include "scope/ZJLXFrm.h"
@@ -118,8 +119,8 @@ int main(int argc, char **argv)
     FrmMain->resize(1280, 860);
     ok = save(FrmMain, outDir, QStringLiteral("main-large")) && ok;
     // The dialogs, shown without their modal loop for the picture.
-    const std::pair<QWidget *, const char *> dialogs[]
-        = { { FrmZJLX, "zjlx" }, { FrmZXLX, "zxlx" }, { FrmCTLX, "ctlx" }, { FrmAbout, "about" } };
+    const std::pair<QWidget *, const char *> dialogs[] = { { FrmZJLX, "zjlx" }, { FrmZXLX, "zxlx" },
+        { FrmCTLX, "ctlx" }, { FrmAbout, "about" }, { FrmImportPic, "importpic" } };
     for (const auto &[dialog, name] : dialogs) {
         dialog->show();
         ok = save(dialog, outDir, QLatin1String(name)) && ok;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Storing question pictures in the bank: for every question that names a
+// picture, the bytes of its file in the picture folder go into its pic column.
+// The import window's button and the drvbank tool both run importPictures().
+
+// The folder the pictures are read from, without a final separator: on
+// Windows "D:\Vestrel驾考图片", elsewhere the folder Vestrel驾考图片 in the
+// current directory (beside the bank).
+QString pictureFolder();
+
+// A question's picture file: the folder, a separator, its picName and ".JPEG"
+// (exactly this extension; a ".jpg" file is not the question's picture).
+QString pictureFilePath(const QString &folder, const QString &picName);
+
+// Why a picture name cannot be used because it would leave the picture folder
+// (a path separator or ".."); empty when the name is fine.
+QString pictureNameProblem(const QString &picName);
+
+// How each picture's commit reaches the disk. Full: the engine waits for the
+// disk at every commit, as for the user's own bank. Deferred: still one commit
+// per picture, without that wait; for a new bank in a temporary file that its
+// builder syncs and puts in place only when it is complete.
+enum class CommitSync { Full, Deferred };
+
+// Reads the questions whose picName is not empty ("select id,picName from
+// tb_test where picName<>''", whole result first, on a connection closed
+// again at once), then on ONE connection held for the loop stores each
+// question's file, byte for byte, with one statement and one commit per
+// picture. Returns how many pictures were stored.
+//
+// Every name is checked before the first file is read: a name that would
+// leave the folder throws and nothing is read or stored. A file that cannot
+// be opened (the error names its full path), a file of zero bytes or a failed
+// statement throws BankError at that row; the pictures stored before it stay
+// stored, the rows after it keep what they held. The connection and the file
+// are closed however the loop ends.
+int importPictures(
+    const QString &bankPath, const QString &folder, CommitSync sync = CommitSync::Full);
+
+// The message shown after a complete import: "成功导入图片数量:" and the count.
+QString importedCountText(int count);

@@ -1,0 +1,301 @@
+// The picture import: the window's button and the routine it shares with the
+// drvbank tool, on small banks with real picture files and on the real bank.
+#include "app/application.h"
+#include "bank/bankerror.h"
+#include "import/ImportPicFrm.h"
+#include "import/pictureimport.h"
+#include "program.h"
+#include "testbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kOldPicture = QStringLiteral("old picture bytes");
+
+// A bank of n questions where every third one names a picture P000k, each
+// holding kOldPicture, and the folder Vestrel驾考图片 beside it with a distinct
+// real JPEG for each name. Returns the ids that name a picture, in bank order.
+QVector<int> prepareBankAndPictures(const BankDir &dir, int n)
+{
+    QVector<QuestionRow> rows = sampleRows(n);
+    QVector<int> ids;
+    for (QuestionRow &row : rows) {
+        if (!row.picName.toString().isEmpty()) {
+            row.pic = kOldPicture.toLatin1();
+            ids << row.id;
+        }
+    }
+    createBank(dir.path(), rows);
+    QDir(dir.path()).mkdir(QStringLiteral("Vestrel驾考图片"));
+    for (int id : ids) {
+        QFile file(pictureFilePath(pictureFolder(), QString("P%1").arg(id, 4, 10, QChar('0'))));
+        file.open(QIODevice::WriteOnly);
+        file.write(jpegBytes(QSize(40 + id, 30), QColor::fromHsv(id * 11 % 360, 180, 220)));
+    }
+    return ids;
+}
+
+QByteArray storedPicture(const QString &bankPath, int id)
+{
+    return bankValue(bankPath, QString("select pic from tb_test where id=%1").arg(id))
+        .toByteArray();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString pictureFileOf(int id)
+{
+    return pictureFilePath(pictureFolder(), QString("P%1").arg(id, 4, 10, QChar('0')));
+}
+
+} // namespace
+
+class TestPictureImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void storesEveryPictureByteForByte();
+    void secondRunStoresTheSame();
+    void missingFileAtTenthRowKeepsTheFirstNine();
+    void zeroByteFileIsRefused();
+    void otherExtensionsAreNotFound_data();
+    void otherExtensionsAreNotFound();
+    void absentOrEmptyNamesAreUntouched();
+    void namesLeavingTheFolderAreRefused_data();
+    void namesLeavingTheFolderAreRefused();
+    void noPictureNamesCountsZero();
+    void missingBankStoresNothing();
+    void realBankPicturesRestored();
+
+private:
+    void clickImport();
+    BankDir *m_dir = nullptr;
+    MessageLog *m_log = nullptr;
+};
+
+void TestPictureImport::init()
+{
+    m_dir = new BankDir;
+    m_log = new MessageLog;
+}
+
+void TestPictureImport::cleanup()
+{
+    stopProgram();
+    delete m_log;
+    delete m_dir;
+}
+
+// Starts the program in the bank's folder and presses "开始导入".
+void TestPictureImport::clickImport()
+{
+    if (!FrmImportPic)
+        startProgram();
+    m_log->clear();
+    FrmImportPic->btnImport->click();
+}
+
+void TestPictureImport::storesEveryPictureByteForByte()
+{
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 40);
+    QCOMPARE(ids.size(), 13);
+    clickImport();
+    QCOMPARE(m_log->errors, QStringList());
+    QCOMPARE(m_log->messages, QStringList { "成功导入图片数量:13" });
+    for (int id = 1; id <= 40; ++id) {
+        if (ids.contains(id))
+            QCOMPARE(storedPicture(m_dir->bankPath(), id), fileBytes(pictureFileOf(id)));
+        else
+            QVERIFY(
+                bankValue(m_dir->bankPath(), QString("select pic from tb_test where id=%1").arg(id))
+                    .isNull());
+    }
+}
+
+void TestPictureImport::secondRunStoresTheSame()
+{
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 30);
+    clickImport();
+    const QStringList first = m_log->messages;
+    clickImport();
+    QCOMPARE(m_log->errors, QStringList());
+    QCOMPARE(m_log->messages, first);
+    QCOMPARE(m_log->messages, QStringList { "成功导入图片数量:10" });
+    for (int id : ids)
+        QCOMPARE(storedPicture(m_dir->bankPath(), id), fileBytes(pictureFileOf(id)));
+}
+
+void TestPictureImport::missingFileAtTenthRowKeepsTheFirstNine()
+{
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 36);
+    QCOMPARE(ids.size(), 12);
+    const QString missing = pictureFileOf(ids.at(9));
+    QVERIFY(QFile::remove(missing));
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY2(
+        m_log->errors.first().contains("\"" + missing + "\""), qPrintable(m_log->errors.first()));
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(storedPicture(m_dir->bankPath(), ids.at(i)), fileBytes(pictureFileOf(ids.at(i))));
+    for (int i = 9; i < ids.size(); ++i)
+        QCOMPARE(storedPicture(m_dir->bankPath(), ids.at(i)), kOldPicture.toLatin1());
+}
+
+void TestPictureImport::zeroByteFileIsRefused()
+{
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 15);
+    QFile empty(pictureFileOf(ids.at(2)));
+    QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY(m_log->errors.first().contains(empty.fileName()));
+    QVERIFY(m_log->errors.first().contains("empty"));
+    QCOMPARE(storedPicture(m_dir->bankPath(), ids.at(1)), fileBytes(pictureFileOf(ids.at(1))));
+    QCOMPARE(storedPicture(m_dir->bankPath(), ids.at(2)), kOldPicture.toLatin1());
+}
+
+void TestPictureImport::otherExtensionsAreNotFound_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("lower-case .jpg") << ".jpg";
+    QTest::newRow("upper-case .JPG") << ".JPG";
+    QTest::newRow("lower-case .jpeg") << ".jpeg";
+    QTest::newRow("no extension") << "";
+}
+
+void TestPictureImport::otherExtensionsAreNotFound()
+{
+    QFETCH(QString, extension);
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 3);
+    QCOMPARE(ids, QVector<int> { 3 });
+    const QString jpeg = pictureFileOf(3);
+    QString other = jpeg;
+    other.chop(5);
+    QVERIFY(QFile::rename(jpeg, other + extension));
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY(m_log->errors.first().contains("\"" + jpeg + "\""));
+    QCOMPARE(storedPicture(m_dir->bankPath(), 3), kOldPicture.toLatin1());
+}
+
+void TestPictureImport::absentOrEmptyNamesAreUntouched()
+{
+    QVector<QuestionRow> rows = sampleRows(4);
+    rows[0].picName = QVariant(); // absent
+    rows[0].pic = "kept-null";
+    rows[1].picName = QString(); // empty
+    rows[1].pic = "kept-empty";
+    rows[2].picName = QString("P0003");
+    rows[3].picName = QVariant();
+    rows[3].pic = QByteArray();
+    createBank(m_dir->path(), rows);
+    QDir(m_dir->path()).mkdir("Vestrel驾考图片");
+    // A file that an empty name would reach, to show it is never read.
+    for (const QString &name : { QString(), QString("P0003") }) {
+        QFile file(pictureFilePath(pictureFolder(), name));
+        file.open(QIODevice::WriteOnly);
+        file.write(jpegBytes());
+    }
+    clickImport();
+    QCOMPARE(m_log->errors, QStringList());
+    QCOMPARE(m_log->messages, QStringList { "成功导入图片数量:1" });
+    QCOMPARE(storedPicture(m_dir->bankPath(), 1), QByteArray("kept-null"));
+    QCOMPARE(storedPicture(m_dir->bankPath(), 2), QByteArray("kept-empty"));
+    QCOMPARE(storedPicture(m_dir->bankPath(), 3), jpegBytes());
+    QVERIFY(bankValue(m_dir->bankPath(), "select pic from tb_test where id=4").isNull());
+}
+
+void TestPictureImport::namesLeavingTheFolderAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << "../outside";
+    QTest::newRow("sub-folder") << "sub/inside";
+    QTest::newRow("absolute path") << "/tmp/outside";
+    QTest::newRow("backslash") << "..\\outside";
+    QTest::newRow("dots only") << "..";
+}
+
+void TestPictureImport::namesLeavingTheFolderAreRefused()
+{
+    QFETCH(QString, name);
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 12);
+    // The bad name comes last, so that a routine checking late would already
+    // have stored the others.
+    bankExec(m_dir->bankPath(),
+        QString("update tb_test set picName='%1' where id=%2").arg(name).arg(ids.last()));
+    // A real picture where the name points, so that only the check refuses it.
+    QDir(m_dir->path()).mkpath("Vestrel驾考图片/sub");
+    QFile target(pictureFilePath(pictureFolder(), name));
+    if (target.open(QIODevice::WriteOnly))
+        target.write(jpegBytes());
+    target.close();
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY2(m_log->errors.first().contains("\"" + name + "\""), qPrintable(m_log->errors.first()));
+    for (int id : ids)
+        QCOMPARE(storedPicture(m_dir->bankPath(), id), kOldPicture.toLatin1());
+}
+
+void TestPictureImport::noPictureNamesCountsZero()
+{
+    QVector<QuestionRow> rows = sampleRows(5);
+    for (QuestionRow &row : rows)
+        row.picName = QString();
+    createBank(m_dir->path(), rows);
+    // No picture folder at all: nothing is opened.
+    clickImport();
+    QCOMPARE(m_log->errors, QStringList());
+    QCOMPARE(m_log->messages, QStringList { "成功导入图片数量:0" });
+}
+
+void TestPictureImport::missingBankStoresNothing()
+{
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY(m_log->errors.first().startsWith("Failed to open database"));
+    QVERIFY(!QFile::exists(m_dir->bankPath()));
+}
+
+void TestPictureImport::realBankPicturesRestored()
+{
+    const QString source = realBankSource();
+    if (source.isEmpty())
+        QSKIP("the real bank is not available");
+    const QString bank = copyRealBank(m_dir->path());
+    bankExec(bank, "update tb_test set pic=NULL");
+    const QString pictures = QFileInfo(source).dir().filePath("pictures");
+    const int count = importPictures(bank, pictures);
+    QCOMPARE(count, bankValue(source, "select count(*) from tb_test where picName<>''").toInt());
+    QVERIFY(count > 0);
+    for (int id = 1; id <= 902; ++id) {
+        const QString sql = QString("select pic from tb_test where id=%1").arg(id);
+        const QString name
+            = bankValue(bank, QString("select picName from tb_test where id=%1").arg(id))
+                  .toString();
+        const QByteArray stored = bankValue(bank, sql).toByteArray();
+        QCOMPARE(stored, bankValue(source, sql).toByteArray());
+        if (!name.isEmpty())
+            QCOMPARE(stored, fileBytes(pictureFilePath(pictures, name)));
+    }
+}
+
+QTEST_MAIN(TestPictureImport)
+#include "tst_pictureimport.moc"

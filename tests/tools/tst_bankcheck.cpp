@@ -1,0 +1,254 @@
+// drvbank check on a bank that is sound in every respect the trainer relies
+// on, on broken copies of it (one fault each), and on the real-world bank.
+#include "bankcheck.h"
+#include "testbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// 902 questions at the counts the program's captions state: chapters
+// 337/269/187/109, 450 text and 452 picture questions, 547 choice and 355
+// true/false questions.
+QVector<QuestionRow> soundRows()
+{
+    static const QByteArray picture = jpegBytes(QSize(40, 20));
+    static const char *letters[] = { "A", "B", "C", "D" };
+    QVector<QuestionRow> rows;
+    for (int id = 1; id <= 902; ++id) {
+        QuestionRow row;
+        row.id = id;
+        row.bigCategory = id <= 337 ? 1 : id <= 606 ? 2 : id <= 793 ? 3 : 4;
+        const bool choice = id <= 547;
+        row.testType = choice ? 1 : 2;
+        row.question = QStringLiteral("第%1题：机动车在道路上行驶应当怎样？").arg(id);
+        if (choice) {
+            row.optionA = QStringLiteral("甲");
+            row.optionB = QStringLiteral("乙");
+            row.optionC = QStringLiteral("丙");
+            row.optionD = QStringLiteral("丁");
+            row.answer = letters[id % 4];
+        } else {
+            row.answer = id % 2 ? QStringLiteral("对") : QStringLiteral("错");
+        }
+        if (id % 2 == 0 || id == 1) {
+            row.testCategory = 2;
+            row.pic = picture;
+            row.picName = QStringLiteral("P%1").arg(id);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString joined(const CheckReport &report)
+{
+    QStringList lines;
+    for (const CheckFinding &finding : report.findings)
+        lines << finding.topic + ": " + finding.text;
+    return lines.join('\n');
+}
+
+} // namespace
+
+class TestBankCheck : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void soundBank();
+    void brokenBanks_data();
+    void brokenBanks();
+    void notABank();
+    void missingFileIsNotCreated();
+    void longListsAreShortened();
+    void realBankHonestReport();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_sound; // a sound bank, copied for each broken case
+};
+
+void TestBankCheck::initTestCase()
+{
+    QDir(m_dir.path()).mkdir("sound");
+    m_sound = createBank(m_dir.filePath("sound"), soundRows());
+}
+
+void TestBankCheck::soundBank()
+{
+    const CheckReport report = checkBank(m_sound);
+    QCOMPARE(joined(report), QString());
+    QVERIFY(report.readable);
+    QCOMPARE(reportSummary(report),
+        QString("sound; 902 questions: 337/269/187/109 by chapter, 450 text/452 picture, 547 "
+                "choice/355 true-false"));
+}
+
+void TestBankCheck::brokenBanks_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("finding");
+    const QString firstChoice = "id=3";
+    const QString firstTrueFalse = "id=548";
+    const QString firstPicture = "id=2";
+    QTest::newRow("no table") << QStringList { "drop table tb_test" } << "no table tb_test";
+    QTest::newRow("a column missing") << QStringList { "alter table tb_test drop column picName" }
+                                      << "tb_test has no column picName";
+    QTest::newRow("pic not declared BLOB")
+        << QStringList { "alter table tb_test rename column pic to oldPic",
+               "alter table tb_test add column pic TEXT", "update tb_test set pic=oldPic" }
+        << "the column pic is declared \"TEXT\", not BLOB";
+    QTest::newRow("a gap in the ids")
+        << QStringList { "update tb_test set id=903 where id=500" } << "the id 500 is missing";
+    QTest::newRow("an id past the end") << QStringList { "update tb_test set id=903 where id=500" }
+                                        << "the id 903 lies outside 1 to 902";
+    QTest::newRow("bank order not id order")
+        << QStringList { "create table t as select * from tb_test order by id desc",
+               "drop table tb_test", "alter table t rename to tb_test" }
+        << "bank order is not id order: question 1 of bank order has the id 902";
+    QTest::newRow("an id twice") << QStringList { "create table t as select * from tb_test",
+        "drop table tb_test", "alter table t rename to tb_test",
+        "update tb_test set id=1 where id=2" }
+                                 << "the id 1 appears twice";
+    QTest::newRow("chapter stored as text")
+        << QStringList { "update tb_test set bigCategory='一' where id=3" }
+        << "question 3: bigCategory holds \"一\", not a whole number";
+    QTest::newRow("chapter 5") << QStringList { "update tb_test set bigCategory=5 where id=3" }
+                               << "question 3: chapter 5 is not 1 to 4";
+    QTest::newRow("choice answered E")
+        << QStringList { "update tb_test set Answer='E' where " + firstChoice }
+        << "question 3: the answer \"E\" is not A, B, C or D";
+    QTest::newRow("choice answer with a blank")
+        << QStringList { "update tb_test set Answer='A ' where " + firstChoice }
+        << "the answer \"A \" is not A, B, C or D";
+    QTest::newRow("true/false answered with a letter")
+        << QStringList { "update tb_test set Answer='A' where " + firstTrueFalse }
+        << "question 548: the answer \"A\" is neither 对 nor 错";
+    QTest::newRow("no answer") << QStringList { "update tb_test set Answer=NULL where "
+        + firstTrueFalse } << "the answer \"\" is neither 对 nor 错";
+    QTest::newRow("choice with an empty option")
+        << QStringList { "update tb_test set optionC='' where " + firstChoice }
+        << "question 3: a choice question with optionC empty";
+    QTest::newRow("choice with an absent option")
+        << QStringList { "update tb_test set optionD=NULL where " + firstChoice }
+        << "a choice question with optionD empty";
+    QTest::newRow("answer kind 3")
+        << QStringList { "update tb_test set testType=3 where " + firstChoice }
+        << "question 3: testType 3 is neither 1 (choice) nor 2";
+    QTest::newRow("presentation kind 0")
+        << QStringList { "update tb_test set testCategory=0 where " + firstChoice }
+        << "question 3: testCategory 0 is neither 1 (text) nor 2 (picture)";
+    QTest::newRow("picture question without picture")
+        << QStringList { "update tb_test set pic=NULL where " + firstPicture }
+        << "question 2: a picture question without a picture";
+    QTest::newRow("picture of zero bytes")
+        << QStringList { "update tb_test set pic=X'' where " + firstPicture }
+        << "question 2: a picture question without a picture";
+    QTest::newRow("picture bytes that do not decode")
+        << QStringList { "update tb_test set pic=X'FFD8FFE000104A46' where " + firstPicture }
+        << "question 2: the picture does not decode";
+    QTest::newRow("picture stored as text")
+        << QStringList { "update tb_test set pic='picture' where " + firstPicture }
+        << "question 2: pic holds a text value";
+    QTest::newRow("text that is not code page 936")
+        << QStringList { "update tb_test set question=cast(X'41FF42' as text) where id=7" }
+        << "question 7: question is not valid code page 936 text";
+    QTest::newRow("an answer kept in UTF-8")
+        << QStringList { "update tb_test set userAnswer=cast(X'E5AFB9' as text) where id=9" }
+        << "question 9: userAnswer is not valid code page 936 text";
+    QTest::newRow("picture name leaving the folder")
+        << QStringList { "update tb_test set picName='../P2' where " + firstPicture }
+        << "question 2: the picture name \"../P2\" contains a path separator; the picture import "
+           "refuses the bank";
+    QTest::newRow("empty question") << QStringList { "update tb_test set question='' where id=5" }
+                                    << "question 5: the question text is empty";
+    QTest::newRow("one question fewer")
+        << QStringList { "delete from tb_test where id=902" }
+        << "questions: 901 in the bank, 902 stated by the main window";
+    QTest::newRow("a question in another chapter")
+        << QStringList { "update tb_test set bigCategory=2 where id=1" }
+        << "chapter 2 (交通信号): 270 in the bank, 269 stated by the chapter dialog";
+    QTest::newRow("a text question more")
+        << QStringList { "update tb_test set testCategory=1 where " + firstPicture }
+        << "text questions: 451 in the bank, 450 stated by the special-kind dialog";
+    QTest::newRow("a choice question fewer")
+        << QStringList { "update tb_test set testType=2, Answer='对' where " + firstChoice }
+        << "choice questions: 546 in the bank, 547 stated by the special-kind dialog";
+}
+
+void TestBankCheck::brokenBanks()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, finding);
+    QTemporaryDir dir;
+    const QString bank = QDir(dir.path()).filePath("drv2013.db");
+    QVERIFY(QFile::copy(m_sound, bank));
+    for (const QString &sql : statements)
+        bankExec(bank, sql);
+    const CheckReport report = checkBank(bank);
+    QVERIFY2(joined(report).contains(finding), qPrintable(joined(report)));
+    QVERIFY(!reportSummary(report).startsWith("sound"));
+}
+
+void TestBankCheck::notABank()
+{
+    const QString path = m_dir.filePath("text.db");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+    const CheckReport report = checkBank(path);
+    QVERIFY2(joined(report).contains("file is not a database"), qPrintable(joined(report)));
+    QVERIFY(!report.readable);
+    QCOMPARE(reportSummary(report), QString("1 problem"));
+}
+
+void TestBankCheck::missingFileIsNotCreated()
+{
+    const QString path = m_dir.filePath("absent.db");
+    const CheckReport report = checkBank(path);
+    QVERIFY2(joined(report).contains("Failed to open database"), qPrintable(joined(report)));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestBankCheck::longListsAreShortened()
+{
+    QTemporaryDir dir;
+    const QString bank = QDir(dir.path()).filePath("drv2013.db");
+    QVERIFY(QFile::copy(m_sound, bank));
+    bankExec(bank, "update tb_test set Answer='X' where testType=1");
+    const CheckReport report = checkBank(bank);
+    const QStringList lines = reportLines(report, 10);
+    QCOMPARE(lines.filter("is not A, B, C or D").size(), 10);
+    QVERIFY2(
+        lines.contains("... and 537 more of the same kind (Answer)"), qPrintable(lines.join('\n')));
+    QCOMPARE(report.findings.size(), 547);
+}
+
+void TestBankCheck::realBankHonestReport()
+{
+    const QString source = realBankSource();
+    if (source.isEmpty())
+        QSKIP("the real bank is not available");
+    const CheckReport report = checkBank(source);
+    // Sound in every respect but its counts, which the captions do not match.
+    for (const CheckFinding &finding : report.findings)
+        QCOMPARE(finding.topic, QString("counts"));
+    const QString text = joined(report);
+    QVERIFY(text.contains("chapter 2 (交通信号): 258 in the bank, 269 stated"));
+    QVERIFY(text.contains("chapter 4 (机动车驾驶操作相关基础知识): 120 in the bank, 109 stated"));
+    QVERIFY(text.contains("text questions: 663 in the bank, 450 stated"));
+    QVERIFY(text.contains("picture questions: 239 in the bank, 452 stated"));
+    QVERIFY(text.contains("choice questions: 561 in the bank, 547 stated"));
+    QVERIFY(text.contains("true/false questions: 341 in the bank, 355 stated"));
+    QCOMPARE(report.findings.size(), 6);
+    QCOMPARE(reportSummary(report),
+        QString("6 problems; 902 questions: 337/258/187/120 by chapter, 663 text/239 picture, "
+                "561 choice/341 true-false"));
+}
+
+QTEST_MAIN(TestBankCheck)
+#include "tst_bankcheck.moc"

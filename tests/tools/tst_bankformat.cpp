@@ -1,0 +1,522 @@
+// The open text format of drvbank: the CSV reader, the question files (CSV
+// and JSON) with their line numbers, the checks on each row, and the command
+// line. Plain functions, no bank.
+#include "arguments.h"
+#include "csv.h"
+#include "questionfile.h"
+#include "rowcheck.h"
+
+#include <QTest>
+
+namespace {
+
+const QByteArray kHeader = "chapter,kind,question,optionA,optionB,optionC,optionD,answer,"
+                           "frequency,picture\n";
+
+QuestionText soundChoice()
+{
+    QuestionText q;
+    q.chapter = "1";
+    q.kind = "choice";
+    q.question = QStringLiteral("机动车实行（　）通行。");
+    q.options = { QStringLiteral("右侧"), QStringLiteral("左侧"), QStringLiteral("中间"),
+        QStringLiteral("自由选择") };
+    q.answer = "A";
+    q.frequency = "3";
+    return q;
+}
+
+QuestionText soundTrueFalse()
+{
+    QuestionText q;
+    q.chapter = "2";
+    q.kind = "truefalse";
+    q.question = QStringLiteral("黄灯亮时，已越过停止线的车辆可以继续通行。");
+    q.answer = QStringLiteral("对");
+    q.frequency = "1";
+    q.picture = "S0001";
+    return q;
+}
+
+QString problemsText(const QuestionFile &file)
+{
+    QStringList lines;
+    for (const LineProblem &p : file.problems)
+        lines << QString("%1: %2").arg(p.line).arg(p.text);
+    return lines.join('\n');
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QuestionText)
+
+class TestBankFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void csvFields_data();
+    void csvFields();
+    void csvErrors_data();
+    void csvErrors();
+    void csvLineQuotesOnlyWhatNeedsIt_data();
+    void csvLineQuotesOnlyWhatNeedsIt();
+
+    void csvFileShape_data();
+    void csvFileShape();
+    void csvRowsKeepTheirLines();
+    void jsonFileShape_data();
+    void jsonFileShape();
+    void jsonItemsKeepTheirLines();
+    void writtenFilesReadBack_data();
+    void writtenFilesReadBack();
+
+    void rowProblems_data();
+    void rowProblems();
+    void soundRowsBecomeBankQuestions();
+
+    void arguments_data();
+    void arguments();
+};
+
+void TestBankFormat::csvFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("records");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("plain") << "a,b,c\n1,2,3\n"
+                           << QList<QStringList> { { "a", "b", "c" }, { "1", "2", "3" } }
+                           << QList<int> { 1, 2 };
+    QTest::newRow("no final line end")
+        << "a,b" << QList<QStringList> { { "a", "b" } } << QList<int> { 1 };
+    QTest::newRow("CRLF line ends")
+        << "a,b\r\nc,d\r\n"
+        << QList<QStringList> { { "a", "b" }, { "c", "d" } } << QList<int> { 1, 2 };
+    QTest::newRow("empty fields") << ",x,\n"
+                                  << QList<QStringList> { { "", "x", "" } } << QList<int> { 1 };
+    QTest::newRow("quoted comma and doubled quote")
+        << "\"a,b\",\"say \"\"hi\"\"\"\n"
+        << QList<QStringList> { { "a,b", "say \"hi\"" } } << QList<int> { 1 };
+    QTest::newRow("line end inside quotes counts lines")
+        << "\"one\ntwo\",x\nnext,y\n"
+        << QList<QStringList> { { "one\ntwo", "x" }, { "next", "y" } } << QList<int> { 1, 3 };
+    QTest::newRow("CRLF inside quotes reads as LF")
+        << "\"one\r\ntwo\"\r\n"
+        << QList<QStringList> { { "one\ntwo" } } << QList<int> { 1 };
+    QTest::newRow("blank lines skipped")
+        << "a\n\n\nb\n"
+        << QList<QStringList> { { "a" }, { "b" } } << QList<int> { 1, 4 };
+    QTest::newRow("chinese text") << QStringLiteral("题目，中文,对\n")
+                                  << QList<QStringList> { { QStringLiteral("题目，中文"),
+                                         QStringLiteral("对") } }
+                                  << QList<int> { 1 };
+}
+
+void TestBankFormat::csvFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, records);
+    QFETCH(QList<int>, lines);
+    const CsvReading reading = readCsv(text);
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.records.size(), records.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QCOMPARE(reading.records.at(i).fields, records.at(i));
+        QCOMPARE(reading.records.at(i).line, lines.at(i));
+    }
+}
+
+void TestBankFormat::csvErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("quote never closed, from where it opened")
+        << "a\nb,\"open\n\nmore" << 2 << "never closed";
+    QTest::newRow("text after the closing quote") << "a\n\"x\"y,z\n"
+                                                  << 2 << "after the closing quote";
+    QTest::newRow("quote inside a plain field") << "a\nb\nab\"c\n" << 3 << "double quote inside";
+}
+
+void TestBankFormat::csvErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, why);
+    const CsvReading reading = readCsv(text);
+    QCOMPARE(reading.errorLine, line);
+    QVERIFY2(reading.error.contains(why), qPrintable(reading.error));
+}
+
+void TestBankFormat::csvLineQuotesOnlyWhatNeedsIt_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << QStringList { "a", QStringLiteral("对"), "" }
+                           << QStringLiteral("a,对,\n");
+    QTest::newRow("comma") << QStringList { "a,b" } << "\"a,b\"\n";
+    QTest::newRow("quote") << QStringList { "say \"x\"" } << "\"say \"\"x\"\"\"\n";
+    QTest::newRow("line end") << QStringList { "one\ntwo", "z" } << "\"one\ntwo\",z\n";
+}
+
+void TestBankFormat::csvLineQuotesOnlyWhatNeedsIt()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, line);
+    QCOMPARE(csvLine(fields), line);
+    QCOMPARE(readCsv(line).records.value(0).fields, fields);
+}
+
+void TestBankFormat::csvFileShape_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("empty file") << QByteArray() << 0 << "header line";
+    QTest::newRow("unknown column") << QByteArray(
+        "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,"
+        "picture,colour\n") << 1 << "unknown column \"colour\"";
+    QTest::newRow("missing column")
+        << QByteArray("chapter,kind,question,optionA,optionB,optionC,optionD,answer,picture\n") << 1
+        << "\"frequency\" is missing";
+    QTest::newRow("column twice") << QByteArray("chapter,kind,question,optionA,optionB,optionC,"
+                                                "optionD,answer,frequency,picture,Kind\n")
+                                  << 1 << "appears twice";
+    QTest::newRow("row with too few fields") << kHeader + "1,choice,q,a,b,c,d,A,1,\n1,choice\n"
+                                             << 3 << "2 fields where the header has 10 columns";
+    QTest::newRow("bad UTF-8 on its line") << kHeader + "1,choice,q,a,b,c,d,A,1,\n1,\xff\xfe,x\n"
+                                           << 3 << "not valid UTF-8";
+}
+
+void TestBankFormat::csvFileShape()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, why);
+    const QuestionFile file = readQuestionsCsv(bytes);
+    QVERIFY(!file.problems.isEmpty());
+    QCOMPARE(file.problems.first().line, line);
+    QVERIFY2(file.problems.first().text.contains(why), qPrintable(problemsText(file)));
+}
+
+void TestBankFormat::csvRowsKeepTheirLines()
+{
+    const QByteArray bytes = "\xEF\xBB\xBF"
+                             "ID,Chapter,kind,question,optionA,optionB,optionC,optionD,answer,"
+                             "frequency,picture,source\r\n"
+                             "1,1,choice,\"two\nlines\",a,b,c,d,B,2,,art. 1\r\n"
+                             "\r\n"
+                             ",3,truefalse,q,,,,,对,5,P1,\r\n";
+    const QuestionFile file = readQuestionsCsv(bytes);
+    QCOMPARE(problemsText(file), QString());
+    QCOMPARE(file.questions.size(), 2);
+    QCOMPARE(file.questions.at(0).line, 2);
+    QCOMPARE(file.questions.at(0).question, QString("two\nlines"));
+    QCOMPARE(file.questions.at(0).options[1], QString("b"));
+    QCOMPARE(file.questions.at(0).source, QString("art. 1"));
+    QCOMPARE(file.questions.at(1).line, 5);
+    QCOMPARE(file.questions.at(1).id, QString());
+    QCOMPARE(file.questions.at(1).answer, QStringLiteral("对"));
+    QCOMPARE(file.questions.at(1).picture, QString("P1"));
+}
+
+void TestBankFormat::jsonFileShape_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("syntax error on its line")
+        << QByteArray("[\n{\"chapter\": 1,\n\"kind\" \"choice\"}\n]") << 3 << "";
+    QTest::newRow("not a list") << QByteArray("{\"chapter\": 1}") << 1 << "list";
+    QTest::newRow("item not an object") << QByteArray("[\n  3\n]") << 2 << "object";
+    QTest::newRow("unknown field") << QByteArray("[\n {\"chapter\": 1, \"kind\": \"choice\", "
+                                                 "\"question\": \"q\", \"answer\": \"A\", "
+                                                 "\"frequency\": 1, \"colour\": 2}\n]")
+                                   << 2 << "unknown field \"colour\"";
+    QTest::newRow("number given as text")
+        << QByteArray("[{\"chapter\": \"1\", \"kind\": \"choice\", \"question\": \"q\", "
+                      "\"answer\": \"A\", \"frequency\": 1}]")
+        << 1 << "\"chapter\" must be a number";
+    QTest::newRow("missing field") << QByteArray("[{\"chapter\": 1, \"kind\": \"choice\", "
+                                                 "\"question\": \"q\", \"frequency\": 1}]")
+                                   << 1 << "\"answer\" is missing";
+    QTest::newRow("three options")
+        << QByteArray("[{\"chapter\": 1, \"kind\": \"choice\", "
+                      "\"question\": \"q\", \"answer\": \"A\", "
+                      "\"frequency\": 1, \"options\": [\"a\",\"b\",\"c\"]}]")
+        << 1 << "holds 3 texts";
+}
+
+void TestBankFormat::jsonFileShape()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, why);
+    const QuestionFile file = readQuestionsJson(bytes);
+    QVERIFY(!file.problems.isEmpty());
+    QCOMPARE(file.problems.first().line, line);
+    QVERIFY2(file.problems.first().text.contains(why), qPrintable(problemsText(file)));
+}
+
+void TestBankFormat::jsonItemsKeepTheirLines()
+{
+    const QByteArray bytes
+        = "[\n"
+          "  {\"chapter\": 1, \"kind\": \"choice\", \"question\": \"a \\\"[{\\\" b\",\n"
+          "   \"options\": [\"1\", \"2\", \"3\", \"4\"], \"answer\": \"C\", \"frequency\": 2},\n"
+          "\n"
+          "  {\"id\": 2, \"chapter\": 4, \"kind\": \"truefalse\", \"question\": \"q\",\n"
+          "   \"answer\": \"错\", \"frequency\": 5, \"picture\": \"P9\"}\n"
+          "]\n";
+    const QuestionFile file = readQuestionsJson(bytes);
+    QCOMPARE(problemsText(file), QString());
+    QCOMPARE(file.questions.size(), 2);
+    QCOMPARE(file.questions.at(0).line, 2);
+    QCOMPARE(file.questions.at(0).question, QString("a \"[{\" b"));
+    QCOMPARE(file.questions.at(0).options[2], QString("3"));
+    QCOMPARE(file.questions.at(1).line, 5);
+    QCOMPARE(file.questions.at(1).id, QString("2"));
+    QCOMPARE(file.questions.at(1).chapter, QString("4"));
+    QCOMPARE(file.questions.at(1).picture, QString("P9"));
+}
+
+void TestBankFormat::writtenFilesReadBack_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("csv") << false;
+    QTest::newRow("json") << true;
+}
+
+void TestBankFormat::writtenFilesReadBack()
+{
+    QFETCH(bool, json);
+    QuestionText first = soundChoice();
+    first.id = "1";
+    first.question = QStringLiteral("含逗号,引号\"和\n换行的题目");
+    first.source = QStringLiteral("《道路交通安全法》第三十五条");
+    QuestionText second = soundTrueFalse();
+    second.id = "2";
+    const QVector<QuestionText> written { first, second };
+    const QByteArray bytes = json ? writeQuestionsJson(written) : writeQuestionsCsv(written);
+    const QuestionFile read = json ? readQuestionsJson(bytes) : readQuestionsCsv(bytes);
+    QCOMPARE(problemsText(read), QString());
+    QCOMPARE(read.questions.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QuestionText &a = written.at(i);
+        const QuestionText &b = read.questions.at(i);
+        QCOMPARE(b.id, a.id);
+        QCOMPARE(b.chapter, a.chapter);
+        QCOMPARE(b.kind, a.kind);
+        QCOMPARE(b.question, a.question);
+        for (size_t o = 0; o < 4; ++o)
+            QCOMPARE(b.options[o], a.options[o]);
+        QCOMPARE(b.answer, a.answer);
+        QCOMPARE(b.frequency, a.frequency);
+        QCOMPARE(b.picture, a.picture);
+        QCOMPARE(b.source, a.source);
+    }
+}
+
+void TestBankFormat::rowProblems_data()
+{
+    QTest::addColumn<QuestionText>("row");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("why"); // empty: sound
+    auto choice = [](auto change) {
+        QuestionText q = soundChoice();
+        change(q);
+        return q;
+    };
+    auto trueFalse = [](auto change) {
+        QuestionText q = soundTrueFalse();
+        change(q);
+        return q;
+    };
+    QTest::newRow("sound choice") << soundChoice() << 1 << "";
+    QTest::newRow("sound true/false") << soundTrueFalse() << 7 << "";
+    QTest::newRow("id equal to its place")
+        << choice([](QuestionText &q) { q.id = "4"; }) << 4 << "";
+    QTest::newRow("id out of its place")
+        << choice([](QuestionText &q) { q.id = "5"; }) << 4 << "id \"5\" where 4 is due";
+    QTest::newRow("id not a number")
+        << choice([](QuestionText &q) { q.id = "x"; }) << 1 << "id \"x\"";
+    QTest::newRow("chapter 5") << choice([](QuestionText &q) { q.chapter = "5"; }) << 1
+                               << "chapter \"5\" is not 1, 2, 3 or 4";
+    QTest::newRow("chapter empty")
+        << choice([](QuestionText &q) { q.chapter.clear(); }) << 1 << "chapter";
+    QTest::newRow("unknown kind") << choice([](QuestionText &q) { q.kind = "judge"; }) << 1
+                                  << "kind \"judge\" is neither";
+    QTest::newRow("empty question")
+        << choice([](QuestionText &q) { q.question = "  "; }) << 1 << "question text is empty";
+    QTest::newRow("choice with an empty option")
+        << choice([](QuestionText &q) { q.options[2].clear(); }) << 1 << "optionC is empty";
+    QTest::newRow("true/false with an option")
+        << trueFalse([](QuestionText &q) { q.options[0] = "x"; }) << 1 << "optionA is not empty";
+    QTest::newRow("choice answer E") << choice([](QuestionText &q) { q.answer = "E"; }) << 1
+                                     << "answer \"E\" is not A, B, C or D";
+    QTest::newRow("choice answer lower case")
+        << choice([](QuestionText &q) { q.answer = "a"; }) << 1 << "answer \"a\"";
+    QTest::newRow("choice answer with a blank")
+        << choice([](QuestionText &q) { q.answer = "A "; }) << 1 << "answer \"A \"";
+    QTest::newRow("true/false answered with a letter")
+        << trueFalse([](QuestionText &q) { q.answer = "A"; }) << 1 << "neither 对 nor 错";
+    QTest::newRow("true/false answered √")
+        << trueFalse([](QuestionText &q) { q.answer = "√"; }) << 1 << "neither 对 nor 错";
+    QTest::newRow("frequency not a number")
+        << choice([](QuestionText &q) { q.frequency = "often"; }) << 1 << "frequency \"often\"";
+    QTest::newRow("frequency negative")
+        << choice([](QuestionText &q) { q.frequency = "-1"; }) << 1 << "frequency \"-1\"";
+    QTest::newRow("picture leaving the folder")
+        << trueFalse([](QuestionText &q) { q.picture = "../P1"; }) << 1 << "path separator";
+    QTest::newRow("picture with dots")
+        << trueFalse([](QuestionText &q) { q.picture = "P..1"; }) << 1 << "\"..\"";
+    QTest::newRow("picture with its extension")
+        << trueFalse([](QuestionText &q) { q.picture = "P1.JPEG"; }) << 1 << "ends in an extension";
+    QTest::newRow("picture with a trailing blank")
+        << trueFalse([](QuestionText &q) { q.picture = "P1 "; }) << 1 << "blank";
+    QTest::newRow("character outside code page 936")
+        << choice([](QuestionText &q) { q.question = QStringLiteral("限速😀标志"); }) << 1
+        << "question: the character “😀” (U+1F600) has no code page 936 form";
+    QTest::newRow("option outside code page 936")
+        << choice([](QuestionText &q) { q.options[3] = QStringLiteral("\u20A9"); }) << 1
+        << "optionD: the character";
+    QTest::newRow("control character") << choice([](QuestionText &q) { q.question += QChar(7); })
+                                       << 1 << "control character U+0007";
+    QTest::newRow("line end and tab are text")
+        << choice([](QuestionText &q) { q.question = QStringLiteral("第一行\n第二行\t（　）"); })
+        << 1 << "";
+}
+
+void TestBankFormat::rowProblems()
+{
+    QFETCH(QuestionText, row);
+    QFETCH(int, position);
+    QFETCH(QString, why);
+    const QStringList problems = ::rowProblems(row, position);
+    if (why.isEmpty()) {
+        QCOMPARE(problems, QStringList());
+        return;
+    }
+    QVERIFY2(!problems.isEmpty(), "no problem found");
+    QVERIFY2(problems.join('\n').contains(why), qPrintable(problems.join('\n')));
+}
+
+void TestBankFormat::soundRowsBecomeBankQuestions()
+{
+    QuestionText tf = soundTrueFalse();
+    const BankQuestion t = bankQuestion(tf, 12);
+    QCOMPARE(t.id, 12);
+    QCOMPARE(t.chapter, 2);
+    QVERIFY(!t.choice);
+    QCOMPARE(t.answer, QStringLiteral("对"));
+    QCOMPARE(t.picture, QString("S0001"));
+    QVERIFY(t.options[0].isEmpty());
+    const BankQuestion c = bankQuestion(soundChoice(), 1);
+    QVERIFY(c.choice);
+    QCOMPARE(c.options[3], QStringLiteral("自由选择"));
+    QCOMPARE(c.frequency, 3);
+}
+
+void TestBankFormat::arguments_data()
+{
+    using C = Arguments::Command;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("pictures");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("check, default bank") << QStringList { "check" } << int(C::Check) << ""
+                                         << ""
+                                         << ""
+                                         << "";
+    QTest::newRow("check a file") << QStringList { "check", "a.db" } << int(C::Check) << "a.db"
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("import") << QStringList { "import", "q.csv", "-o", "b.db" } << int(C::Import)
+                            << "q.csv"
+                            << "b.db"
+                            << ""
+                            << "";
+    QTest::newRow("import with pictures, options first")
+        << QStringList { "import", "--pictures", "pics", "--output=b.db", "q.json" }
+        << int(C::Import) << "q.json"
+        << "b.db"
+        << "pics"
+        << "";
+    QTest::newRow("export") << QStringList { "export", "b.db", "-o", "out.csv" } << int(C::Export)
+                            << "b.db"
+                            << "out.csv"
+                            << ""
+                            << "";
+    QTest::newRow("general help") << QStringList { "--help" } << int(C::Help) << ""
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("command help wins over a missing value")
+        << QStringList { "import", "q.csv", "--help", "-o" } << int(C::Help) << ""
+        << ""
+        << ""
+        << "";
+    QTest::newRow("no command") << QStringList {} << int(C::Help) << ""
+                                << ""
+                                << ""
+                                << "a command is needed";
+    QTest::newRow("unknown command") << QStringList { "merge" } << int(C::Help) << ""
+                                     << ""
+                                     << ""
+                                     << "unknown command \"merge\"";
+    QTest::newRow("import without -o")
+        << QStringList { "import", "q.csv" } << int(C::Import) << "q.csv"
+        << ""
+        << ""
+        << "-o names no output file";
+    QTest::newRow("import without input")
+        << QStringList { "import", "-o", "b.db" } << int(C::Import) << ""
+        << "b.db"
+        << ""
+        << "text file to import is missing";
+    QTest::newRow("-o without value")
+        << QStringList { "import", "q.csv", "-o" } << int(C::Import) << ""
+        << ""
+        << ""
+        << "-o needs a value";
+    QTest::newRow("-o twice") << QStringList { "import", "q.csv", "-o", "a", "-o", "b" }
+                              << int(C::Import) << ""
+                              << "b"
+                              << ""
+                              << "given twice";
+    QTest::newRow("check takes no -o") << QStringList { "check", "-o", "x" } << int(C::Check) << ""
+                                       << ""
+                                       << ""
+                                       << "unknown option \"-o\"";
+    QTest::newRow("two inputs") << QStringList { "export", "a.db", "b.db", "-o", "x.csv" }
+                                << int(C::Export) << ""
+                                << "x.csv"
+                                << ""
+                                << "unexpected argument \"b.db\"";
+}
+
+void TestBankFormat::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, command);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QString, pictures);
+    QFETCH(QString, error);
+    const Arguments parsed = parseArguments(arguments);
+    QCOMPARE(parsed.error.isEmpty(), error.isEmpty());
+    QVERIFY2(parsed.error.contains(error), qPrintable(parsed.error));
+    QCOMPARE(int(parsed.command), command);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(parsed.input, input);
+    QCOMPARE(parsed.output, output);
+    QCOMPARE(parsed.pictures, pictures);
+    if (parsed.command == Arguments::Command::Help)
+        QVERIFY(parsed.helpText.startsWith("Usage: drvbank"));
+}
+
+QTEST_GUILESS_MAIN(TestBankFormat)
+#include "tst_bankformat.moc"

@@ -1,0 +1,202 @@
+// The demo bank as `make demobank` builds it (tools/demobank.sh: makebank's
+// questions and pictures, drvbank import, drvbank check), and its text
+// questions traced back to the fact table: each rests on facts with a source,
+// and its answer follows from them.
+#include "questionfile.h"
+#include "testbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QString kBlank = QStringLiteral("（　）");
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForFinished(300000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAll()) };
+}
+
+QVector<QuestionText> factRows()
+{
+    QFile file(QStringLiteral(DRV_SOURCE_DIR "/data/facts.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readQuestionsCsv(file.readAll()).questions;
+}
+
+int optionIndex(const QString &letter)
+{
+    return int(QStringLiteral("ABCD").indexOf(letter));
+}
+
+} // namespace
+
+class TestDemoBank : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyFactHasItsSource();
+    void builtAndSound();
+    void sameBankAsMakebankWrites();
+    void textQuestionsFollowFromTheFacts();
+    void everyFactIsAskedAbout();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_bank;
+    QVector<QuestionText> m_facts;
+    QHash<QString, bool> m_claims; // every filled claim of the facts: true or false
+    QHash<QString, int> m_factOfQuestion; // fact question -> index
+    QHash<QString, int> m_factOfClaim; // filled claim -> index
+};
+
+void TestDemoBank::initTestCase()
+{
+    m_facts = factRows();
+    QVERIFY(m_facts.size() > 200);
+    for (int i = 0; i < m_facts.size(); ++i) {
+        const QuestionText &fact = m_facts.at(i);
+        m_factOfQuestion.insert(fact.question, i);
+        const int right = optionIndex(fact.answer);
+        for (int o = 0; o < 4; ++o) {
+            const QString claim = QString(fact.question).replace(kBlank, fact.options[size_t(o)]);
+            m_claims.insert(claim, o == right);
+            m_factOfClaim.insert(claim, i);
+        }
+    }
+
+    m_bank = QDir(m_dir.path()).filePath("drv2013.db");
+    const Run built = run("sh",
+        { QStringLiteral(DRV_SOURCE_DIR "/tools/demobank.sh"), QStringLiteral(DRV_BUILD_DIR),
+            m_bank });
+    QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+    QVERIFY(QFile::exists(m_bank));
+    // Nothing of the work is left beside the bank.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { "drv2013.db" });
+}
+
+void TestDemoBank::everyFactHasItsSource()
+{
+    const QRegularExpression source(
+        QStringLiteral("^《道路交通安全法(实施条例)?》第[一二三四五六七八九十百零]+条$"));
+    QSet<QString> chapters;
+    for (const QuestionText &fact : m_facts) {
+        QVERIFY2(
+            source.match(fact.source).hasMatch(), qPrintable(fact.source + " " + fact.question));
+        QCOMPARE(fact.question.count(kBlank), 1);
+        QCOMPARE(fact.kind, QString("choice"));
+        chapters.insert(fact.chapter);
+    }
+    QCOMPARE(chapters, (QSet<QString> { "1", "2", "3", "4" }));
+}
+
+void TestDemoBank::builtAndSound()
+{
+    const Run check
+        = run(QStringLiteral(DRV_BUILD_DIR "/tools/drvbank/drvbank"), { "check", m_bank });
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(check.output,
+        m_bank
+            + ": sound; 902 questions: 337/269/187/109 by chapter, 450 text/452 picture, 547 "
+              "choice/355 true-false\n");
+}
+
+void TestDemoBank::sameBankAsMakebankWrites()
+{
+    // A desktop start runs makebank OUTPUT.db, which goes through the same
+    // import code: the same bank.
+    const QString other = QDir(m_dir.path()).filePath("other/drv2013.db");
+    QDir(m_dir.path()).mkdir("other");
+    const Run made = run(QStringLiteral(DRV_BUILD_DIR "/tools/makebank/makebank"), { other });
+    QVERIFY2(made.exitCode == 0, qPrintable(made.output));
+    const QString dump = "select group_concat(id || bigCategory || testCategory || testType || "
+                         "hex(question) || hex(optionA) || hex(optionB) || hex(optionC) || "
+                         "hex(optionD) || hex(Answer) || frequency || picName || hex(pic), ',') "
+                         "from (select * from tb_test order by id)";
+    QCOMPARE(bankValue(other, dump), bankValue(m_bank, dump));
+}
+
+void TestDemoBank::textQuestionsFollowFromTheFacts()
+{
+    const QString statementRight = QStringLiteral("下列说法中，正确的是？");
+    const QString statementWrong = QStringLiteral("下列说法中，错误的是？");
+    for (int id = 1; id <= 902; ++id) {
+        auto column = [&](const char *name) {
+            return bankValue(
+                m_bank, QString("select %1 from tb_test where id=%2").arg(name).arg(id))
+                .toString();
+        };
+        if (column("testCategory") != "1")
+            continue;
+        const QString question = column("question");
+        const QString answer = column("Answer");
+        const QString where = QString("question %1: %2").arg(id).arg(question);
+        if (column("testType") == "2") {
+            QVERIFY2(m_claims.contains(question), qPrintable(where));
+            QCOMPARE(
+                answer, m_claims.value(question) ? QStringLiteral("对") : QStringLiteral("错"));
+            continue;
+        }
+        const QStringList options
+            = { column("optionA"), column("optionB"), column("optionC"), column("optionD") };
+        const int chosen = optionIndex(answer);
+        QVERIFY2(chosen >= 0, qPrintable(where));
+        if (question == statementRight || question == statementWrong) {
+            const bool askRight = question == statementRight;
+            for (int o = 0; o < 4; ++o) {
+                QVERIFY2(m_claims.contains(options.at(o)), qPrintable(where + " " + options.at(o)));
+                QCOMPARE(m_claims.value(options.at(o)) == askRight, o == chosen);
+            }
+            continue;
+        }
+        QVERIFY2(m_factOfQuestion.contains(question), qPrintable(where));
+        const QuestionText &fact = m_facts.at(m_factOfQuestion.value(question));
+        QStringList factOptions(fact.options.begin(), fact.options.end());
+        QStringList sortedOptions = options;
+        factOptions.sort();
+        sortedOptions.sort();
+        QCOMPARE(sortedOptions, factOptions);
+        QCOMPARE(options.at(chosen), fact.options[size_t(optionIndex(fact.answer))]);
+    }
+}
+
+void TestDemoBank::everyFactIsAskedAbout()
+{
+    // As a choice question with its blank or as a true/false claim.
+    QSet<int> asked;
+    for (int id = 1; id <= 902; ++id) {
+        const QString question = bankValue(
+            m_bank, QString("select question from tb_test where testCategory=1 and id=%1").arg(id))
+                                     .toString();
+        if (m_factOfQuestion.contains(question))
+            asked.insert(m_factOfQuestion.value(question));
+        if (m_factOfClaim.contains(question))
+            asked.insert(m_factOfClaim.value(question));
+    }
+    QCOMPARE(asked.size(), m_facts.size());
+}
+
+QTEST_GUILESS_MAIN(TestDemoBank)
+#include "tst_demobank.moc"

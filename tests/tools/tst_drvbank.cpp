@@ -1,0 +1,265 @@
+// drvbank run as a maintainer runs it: its exit codes and messages, the round
+// trip text -> bank -> text -> bank, refused rows with their line numbers,
+// and that a refused import writes nothing.
+#include "testbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run drvbank(const QStringList &arguments, const QString &workingDir = QString())
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(DRVBANK_EXE));
+    process.setArguments(arguments);
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
+    process.start();
+    if (!process.waitForFinished(120000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
+}
+
+// Every column of every question, in id order, as one text.
+QString dump(const QString &bank)
+{
+    return bankValue(bank,
+        "select group_concat(id || '|' || bigCategory || '|' || testCategory || '|' || testType "
+        "|| '|' || hex(question) || '|' || hex(optionA) || '|' || hex(optionB) || '|' || "
+        "hex(optionC) || '|' || hex(optionD) || '|' || hex(Answer) || '|' || hex(userAnswer) || "
+        "'|' || hex(easyWrong) || '|' || frequency || '|' || hex(ifnull(pic, '')) || '|' || "
+        "hex(picName), ',') from (select * from tb_test order by id)")
+        .toString();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small question file: a choice question whose text runs over two lines, a
+// true/false picture question, and a choice picture question.
+const QByteArray kRows
+    = "id,chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,"
+      "picture,source\n"
+      "1,1,choice,\"机动车实行（　）通行，\n第二行\",右侧,左侧,中间,\"自由,选择\",A,3,,"
+      "《道路交通安全法》第三十五条\n"
+      "2,2,truefalse,这个标志表示禁止通行。,,,,,对,1,P0002,\n"
+      "3,3,choice,遇到这个标志应当怎样做？,减速,加速,鸣喇叭,停车,A,5,P0003,\n";
+
+} // namespace
+
+class TestDrvbank : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void help();
+    void usageMistakes_data();
+    void usageMistakes();
+    void roundTrip_data();
+    void roundTrip();
+    void badRowRefusedWithItsLine();
+    void missingPictureWritesNothing();
+    void checkReportsAndExits();
+    void exportRefusesWhatTheFormatCannotHold();
+    void realBankRoundTrip();
+
+private:
+    QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
+    void writePictures();
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestDrvbank::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestDrvbank::writePictures()
+{
+    QDir(m_dir->path()).mkdir("pics");
+    writeFile(path("pics/P0002.JPEG"), jpegBytes(QSize(60, 30), Qt::red));
+    writeFile(path("pics/P0003.JPEG"), pngBytes(QSize(60, 30), Qt::green));
+}
+
+void TestDrvbank::help()
+{
+    const Run general = drvbank({ "--help" });
+    QCOMPARE(general.exitCode, 0);
+    QVERIFY(general.out.contains("check [BANK]"));
+    QVERIFY(general.out.contains("import FILE.csv|FILE.json [--pictures DIR] -o BANK"));
+    QVERIFY(general.out.contains("export BANK -o FILE.csv|FILE.json [--pictures DIR]"));
+    QCOMPARE(general.err, QString());
+    const Run import = drvbank({ "import", "--help" });
+    QCOMPARE(import.exitCode, 0);
+    QVERIFY(import.out.startsWith("Usage: drvbank import"));
+}
+
+void TestDrvbank::usageMistakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QStringList {} << "a command is needed";
+    QTest::newRow("unknown command") << QStringList { "convert" } << "unknown command";
+    QTest::newRow("import without output") << QStringList { "import", "rows.csv" } << "-o";
+    QTest::newRow("unknown option") << QStringList { "check", "--fix" } << "unknown option";
+}
+
+void TestDrvbank::usageMistakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = drvbank(arguments, m_dir->path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY(run.err.contains("drvbank --help"));
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestDrvbank::roundTrip_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+void TestDrvbank::roundTrip()
+{
+    QFETCH(QString, format);
+    writeFile(path("rows.csv"), kRows);
+    writePictures();
+    const Run first
+        = drvbank({ "import", path("rows.csv"), "--pictures", path("pics"), "-o", path("a.db") });
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.out, path("a.db") + ": 3 questions, 2 pictures\n");
+    QCOMPARE(first.err, QString());
+    // The pictures went in byte for byte, through the picture import.
+    QCOMPARE(bankValue(path("a.db"), "select pic from tb_test where id=3").toByteArray(),
+        readFile(path("pics/P0003.JPEG")));
+    QCOMPARE(bankValue(path("a.db"), "select question from tb_test where id=1").toString(),
+        QStringLiteral("机动车实行（　）通行，\n第二行"));
+
+    const QString text = path("out." + format);
+    const Run exported
+        = drvbank({ "export", path("a.db"), "-o", text, "--pictures", path("out-pics") });
+    QCOMPARE(exported.exitCode, 0);
+    QCOMPARE(exported.err, QString());
+    QCOMPARE(readFile(path("out-pics/P0002.JPEG")), readFile(path("pics/P0002.JPEG")));
+
+    const Run second
+        = drvbank({ "import", text, "--pictures", path("out-pics"), "-o", path("b.db") });
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(dump(path("b.db")), dump(path("a.db")));
+    QVERIFY(!dump(path("a.db")).isEmpty());
+    // And the text itself comes back the same.
+    QCOMPARE(drvbank({ "export", path("b.db"), "-o", path("again." + format) }).exitCode, 0);
+    QCOMPARE(readFile(path("again." + format)), readFile(text));
+}
+
+void TestDrvbank::badRowRefusedWithItsLine()
+{
+    // The bad answer sits on line 6: the quoted question of the first
+    // question runs over lines 2 and 3.
+    QByteArray rows = kRows;
+    rows += "4,1,choice,第四题,甲,乙,丙,丁,E,1,,\n";
+    writeFile(path("rows.csv"), rows);
+    writePictures();
+    writeFile(path("drv2013.db"), "the old bank");
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    const Run run = drvbank(
+        { "import", "rows.csv", "--pictures", "pics", "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.contains("rows.csv:6: answer \"E\" is not A, B, C or D"), qPrintable(run.err));
+    QVERIFY(run.err.contains("nothing written"));
+    QCOMPARE(readFile(path("drv2013.db")), QByteArray("the old bank"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TestDrvbank::missingPictureWritesNothing()
+{
+    writeFile(path("rows.csv"), kRows);
+    writePictures();
+    QVERIFY(QFile::remove(path("pics/P0003.JPEG")));
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    const Run run
+        = drvbank({ "import", "rows.csv", "--pictures", "pics", "-o", "new.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path("pics/P0003.JPEG")), qPrintable(run.err));
+    QVERIFY(run.err.contains("nothing written"));
+    QVERIFY(!QFile::exists(path("new.db")));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TestDrvbank::checkReportsAndExits()
+{
+    createBank(m_dir->path(), sampleRows(12));
+    bankExec(path("drv2013.db"), "update tb_test set Answer='Z' where id=1");
+    // Without a file name, drv2013.db in the current directory.
+    const Run run = drvbank({ "check" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains("drv2013.db: question 1: the answer \"Z\" is not A, B, C or D"),
+        qPrintable(run.out));
+    QVERIFY(
+        run.out.contains("drv2013.db: questions: 12 in the bank, 902 stated by the main window"));
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.last().startsWith("drv2013.db: 10 problems; 12 questions"), qPrintable(run.out));
+    QCOMPARE(run.err, QString());
+
+    const Run missing = drvbank({ "check", "absent.db" }, m_dir->path());
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.out.contains("Failed to open database"));
+    QVERIFY(!QFile::exists(path("absent.db")));
+}
+
+void TestDrvbank::exportRefusesWhatTheFormatCannotHold()
+{
+    createBank(m_dir->path(), sampleRows(6));
+    bankExec(path("drv2013.db"), "update tb_test set testType=7 where id=4");
+    const Run run = drvbank({ "export", "drv2013.db", "-o", "out.csv" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(
+        run.err.contains("question 4: testType \"7\" is neither 1 nor 2"), qPrintable(run.err));
+    QVERIFY(!QFile::exists(path("out.csv")));
+}
+
+void TestDrvbank::realBankRoundTrip()
+{
+    const QString source = realBankSource();
+    if (source.isEmpty())
+        QSKIP("the real bank is not available");
+    QCOMPARE(
+        drvbank({ "export", source, "-o", path("real.csv"), "--pictures", path("pics") }).exitCode,
+        0);
+    const Run run = drvbank(
+        { "import", path("real.csv"), "--pictures", path("pics"), "-o", path("real.db") });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, path("real.db") + ": 902 questions, 239 pictures\n");
+    QCOMPARE(dump(path("real.db")), dump(source));
+}
+
+QTEST_GUILESS_MAIN(TestDrvbank)
+#include "tst_drvbank.moc"

@@ -1,0 +1,89 @@
+#include "bankbuild.h"
+
+#include "bank/bank.h"
+#include "bank/bankerror.h"
+#include "bank/schema.h"
+#include "import/pictureimport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+void insertQuestions(const QString &path, const QVector<BankQuestion> &questions)
+{
+    BankConnection bank(path, BankConnection::Mode::Create);
+    bank.exec(QString::fromLatin1(kBankSchema));
+    // One transaction for the rows: a new file that nobody reads yet.
+    bank.exec(QStringLiteral("begin"));
+    const QString insert = QStringLiteral(
+        "insert into tb_test (id, bigCategory, testCategory, testType, question, optionA, "
+        "optionB, optionC, optionD, Answer, userAnswer, easyWrong, frequency, pic, picName) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?)");
+    for (const BankQuestion &q : questions) {
+        bank.exec(insert,
+            { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.choice ? 1 : 2, q.question,
+                q.options[0], q.options[1], q.options[2], q.options[3], q.answer,
+                QVariant::fromValue<qlonglong>(q.frequency), q.picture });
+    }
+    bank.exec(QStringLiteral("commit"));
+}
+
+int countPictures(const QVector<BankQuestion> &questions)
+{
+    return int(std::count_if(questions.begin(), questions.end(),
+        [](const BankQuestion &q) { return !q.picture.isEmpty(); }));
+}
+
+// The file's content on the disk before it takes the target's name.
+void syncFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+        throw BankError(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+BuildResult buildBank(
+    const QString &target, const QVector<BankQuestion> &questions, const QString &pictureFolder)
+{
+    const QFileInfo targetInfo(target);
+    if (!targetInfo.dir().exists())
+        throw BankError(QStringLiteral("The folder of \"%1\" does not exist").arg(target));
+
+    QTemporaryFile temporary(targetInfo.dir().filePath(
+        QStringLiteral(".") + targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    if (!temporary.open()) {
+        throw BankError(QStringLiteral("Cannot create a file beside \"%1\": %2")
+                            .arg(target, temporary.errorString()));
+    }
+    const QString path = temporary.fileName();
+    temporary.close();
+
+    BuildResult result;
+    insertQuestions(path, questions);
+    result.questions = int(questions.size());
+    if (!pictureFolder.isEmpty()) {
+        result.pictures = importPictures(path, pictureFolder, CommitSync::Deferred);
+        if (result.pictures != countPictures(questions))
+            throw BankError(QStringLiteral("Not every picture was stored"));
+    }
+    syncFile(path);
+    // A bank is read by others (the temporary file was the owner's alone).
+    QFile::setPermissions(
+        path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData())
+        != 0) {
+        throw BankError(QStringLiteral("Cannot replace \"%1\": %2")
+                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    temporary.setAutoRemove(false);
+    return result;
+}

@@ -1,0 +1,345 @@
+#include "bankcheck.h"
+
+#include "bank/bank.h"
+#include "bank/bankerror.h"
+#include "bank/codepage.h"
+#include "import/pictureimport.h"
+#include "practice/picturedata.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+// The counts that the program's own texts state (main window, scope dialogs).
+constexpr int kQuestions = 902;
+constexpr int kChapterCounts[4] = { 337, 269, 187, 109 };
+const char *const kChapterNames[4] = { "道路交通安全法律、法规和规章", "交通信号",
+    "安全行车、文明驾驶基础知识", "机动车驾驶操作相关基础知识" };
+constexpr int kTextCount = 450;
+constexpr int kPictureCount = 452;
+constexpr int kChoiceCount = 547;
+constexpr int kTrueFalseCount = 355;
+
+const QStringList kColumns = { "id", "bigCategory", "testCategory", "testType", "question",
+    "optionA", "optionB", "optionC", "optionD", "Answer", "userAnswer", "easyWrong", "frequency",
+    "pic", "picName" };
+const QStringList kTextColumns = { "question", "optionA", "optionB", "optionC", "optionD", "Answer",
+    "userAnswer", "easyWrong", "picName" };
+
+using Value = ResultTable::Value;
+
+class Checker
+{
+public:
+    explicit Checker(CheckReport &report)
+        : m_report(report)
+    { }
+
+    void run(const QString &bankPath)
+    {
+        try {
+            BankConnection bank(bankPath);
+            if (!checkColumns(bank))
+                return;
+            ResultTable rows = bank.query(QStringLiteral("select * from tb_test"));
+            m_report.readable = true;
+            checkIds(rows);
+            for (rows.first(); !rows.eof(); rows.next())
+                checkQuestion(rows);
+            checkCounts();
+        } catch (const BankError &error) {
+            add(QStringLiteral("bank"),
+                QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        }
+    }
+
+private:
+    void add(const QString &topic, const QString &text)
+    {
+        m_report.findings.append({ topic, text });
+    }
+
+    bool checkColumns(BankConnection &bank)
+    {
+        ResultTable info = bank.query(QStringLiteral("pragma table_info(tb_test)"));
+        if (info.rowCount() == 0) {
+            add(QStringLiteral("table"), QStringLiteral("the bank has no table tb_test"));
+            return false;
+        }
+        QHash<QString, QString> declared; // lower-case name -> declared type
+        for (; !info.eof(); info.next())
+            declared.insert(
+                info.text(QStringLiteral("name")).toLower(), info.text(QStringLiteral("type")));
+        bool complete = true;
+        for (const QString &column : kColumns) {
+            if (!declared.contains(column.toLower())) {
+                add(QStringLiteral("columns"),
+                    QStringLiteral("tb_test has no column %1").arg(column));
+                complete = false;
+            }
+        }
+        const QString picType = declared.value(QStringLiteral("pic"));
+        if (declared.contains(QStringLiteral("pic"))
+            && picType.compare(QLatin1String("BLOB"), Qt::CaseInsensitive) != 0) {
+            add(QStringLiteral("columns"),
+                QStringLiteral("the column pic is declared \"%1\", not BLOB: no picture can be "
+                               "read from it")
+                    .arg(picType));
+        }
+        return complete;
+    }
+
+    // Bank order must be ids 1, 2, 3 ... without gaps: the answer card numbers
+    // the whole bank that way and random practice draws from that range.
+    void checkIds(ResultTable &rows)
+    {
+        const int n = rows.rowCount();
+        QSet<qint64> seen;
+        bool orderReported = false;
+        int position = 0;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            ++position;
+            const Value &id = rows.value(QStringLiteral("id"));
+            if (id.kind != Value::Integer) {
+                add(QStringLiteral("ids"),
+                    QStringLiteral("question %1 of bank order has the id \"%2\", not a whole "
+                                   "number")
+                        .arg(position)
+                        .arg(rows.text(QStringLiteral("id"))));
+                continue;
+            }
+            if (seen.contains(id.integer)) {
+                add(QStringLiteral("ids"),
+                    QStringLiteral("the id %1 appears twice").arg(id.integer));
+                continue;
+            }
+            seen.insert(id.integer);
+            if (id.integer < 1 || id.integer > n) {
+                add(QStringLiteral("ids"),
+                    QStringLiteral("the id %1 lies outside 1 to %2").arg(id.integer).arg(n));
+            } else if (id.integer != position && !orderReported) {
+                add(QStringLiteral("ids"),
+                    QStringLiteral("bank order is not id order: question %1 of bank order has "
+                                   "the id %2")
+                        .arg(position)
+                        .arg(id.integer));
+                orderReported = true;
+            }
+        }
+        for (qint64 id = 1; id <= n; ++id) {
+            if (!seen.contains(id))
+                add(QStringLiteral("ids"), QStringLiteral("the id %1 is missing").arg(id));
+        }
+    }
+
+    // The integer a column holds, or 0 (with a finding) when it holds none.
+    int integerIn(const ResultTable &rows, const QString &column, const QString &who)
+    {
+        const Value &value = rows.value(column);
+        if (value.kind == Value::Integer)
+            return int(value.integer);
+        add(column,
+            QStringLiteral("%1: %2 holds \"%3\", not a whole number; statements compare it with "
+                           "numbers and never find it")
+                .arg(who, column, rows.text(column)));
+        return 0;
+    }
+
+    void checkQuestion(const ResultTable &rows)
+    {
+        const QString who = QStringLiteral("question ") + rows.text(QStringLiteral("id"));
+        ++m_report.counts.questions;
+
+        for (const QString &column : kTextColumns) {
+            const Value &value = rows.value(column);
+            if (value.kind == Value::Text && !isValidCodePage(value.bytes)) {
+                add(QStringLiteral("encoding"),
+                    QStringLiteral("%1: %2 is not valid code page 936 text").arg(who, column));
+            }
+        }
+
+        const int chapter = integerIn(rows, QStringLiteral("bigCategory"), who);
+        if (chapter >= 1 && chapter <= 4)
+            ++m_report.counts.chapters[chapter - 1];
+        else if (rows.value(QStringLiteral("bigCategory")).kind == Value::Integer)
+            add(QStringLiteral("bigCategory"),
+                QStringLiteral("%1: chapter %2 is not 1 to 4; no chapter practice shows it")
+                    .arg(who)
+                    .arg(chapter));
+
+        if (rows.text(QStringLiteral("question")).trimmed().isEmpty())
+            add(QStringLiteral("question"),
+                QStringLiteral("%1: the question text is empty").arg(who));
+
+        checkAnswer(rows, who);
+        checkPicture(rows, who);
+    }
+
+    void checkAnswer(const ResultTable &rows, const QString &who)
+    {
+        const int testType = integerIn(rows, QStringLiteral("testType"), who);
+        const QString answer = rows.text(QStringLiteral("Answer"));
+        if (testType == 1) {
+            ++m_report.counts.choice;
+            static const QStringList letters = { "A", "B", "C", "D" };
+            if (!letters.contains(answer)) {
+                add(QStringLiteral("Answer"),
+                    QStringLiteral("%1: the answer \"%2\" is not A, B, C or D; the choice question "
+                                   "can never be answered right")
+                        .arg(who, answer));
+            }
+            static const char *const options[] = { "optionA", "optionB", "optionC", "optionD" };
+            for (const char *option : options) {
+                if (rows.text(QLatin1String(option)).trimmed().isEmpty()) {
+                    add(QStringLiteral("options"),
+                        QStringLiteral("%1: a choice question with %2 empty")
+                            .arg(who, QLatin1String(option)));
+                }
+            }
+        } else if (testType == 2) {
+            ++m_report.counts.trueFalse;
+            if (answer != QStringLiteral("对") && answer != QStringLiteral("错")) {
+                add(QStringLiteral("Answer"),
+                    QStringLiteral("%1: the answer \"%2\" is neither 对 nor 错; the true/false "
+                                   "question can never be answered right")
+                        .arg(who, answer));
+            }
+        } else if (rows.value(QStringLiteral("testType")).kind == Value::Integer) {
+            add(QStringLiteral("testType"),
+                QStringLiteral("%1: testType %2 is neither 1 (choice) nor 2 (true/false); no "
+                               "answer button fits it")
+                    .arg(who)
+                    .arg(testType));
+        }
+    }
+
+    void checkPicture(const ResultTable &rows, const QString &who)
+    {
+        const int testCategory = integerIn(rows, QStringLiteral("testCategory"), who);
+        const QString picName = rows.text(QStringLiteral("picName"));
+        const QString leaves = pictureNameProblem(picName);
+        if (!leaves.isEmpty()) {
+            add(QStringLiteral("picName"),
+                QStringLiteral("%1: %2; the picture import refuses the bank").arg(who, leaves));
+        }
+        if (testCategory == 1) {
+            ++m_report.counts.text;
+            return;
+        }
+        if (testCategory != 2) {
+            if (rows.value(QStringLiteral("testCategory")).kind == Value::Integer) {
+                add(QStringLiteral("testCategory"),
+                    QStringLiteral("%1: testCategory %2 is neither 1 (text) nor 2 (picture)")
+                        .arg(who)
+                        .arg(testCategory));
+            }
+            return;
+        }
+        ++m_report.counts.picture;
+        const Value &pic = rows.value(QStringLiteral("pic"));
+        if (pic.kind != Value::Blob) {
+            const bool empty = pic.kind == Value::Null || pic.bytes.isEmpty();
+            add(QStringLiteral("pic"),
+                empty ? QStringLiteral("%1: a picture question without a picture").arg(who)
+                      : QStringLiteral("%1: pic holds a %2 value, not picture bytes")
+                            .arg(who,
+                                pic.kind == Value::Text ? QStringLiteral("text")
+                                                        : QStringLiteral("number")));
+            return;
+        }
+        try {
+            decodeQuestionPicture(pic.bytes);
+        } catch (const BankError &error) {
+            add(QStringLiteral("pic"),
+                QStringLiteral("%1: the picture does not decode (%2)").arg(who, error.text()));
+        }
+    }
+
+    void compare(const QString &what, int actual, int stated, const QString &where)
+    {
+        if (actual != stated) {
+            add(QStringLiteral("counts"),
+                QStringLiteral("%1: %2 in the bank, %3 stated by %4")
+                    .arg(what)
+                    .arg(actual)
+                    .arg(stated)
+                    .arg(where));
+        }
+    }
+
+    void checkCounts()
+    {
+        const BankCounts &c = m_report.counts;
+        compare(QStringLiteral("questions"), c.questions, kQuestions,
+            QStringLiteral("the main window (lblTiku)"));
+        for (int i = 0; i < 4; ++i) {
+            compare(QStringLiteral("chapter %1 (%2)")
+                        .arg(i + 1)
+                        .arg(QString::fromUtf8(kChapterNames[i])),
+                c.chapters[i], kChapterCounts[i], QStringLiteral("the chapter dialog"));
+        }
+        const QString special = QStringLiteral("the special-kind dialog");
+        compare(QStringLiteral("text questions"), c.text, kTextCount, special);
+        compare(QStringLiteral("picture questions"), c.picture, kPictureCount, special);
+        compare(QStringLiteral("choice questions"), c.choice, kChoiceCount, special);
+        compare(QStringLiteral("true/false questions"), c.trueFalse, kTrueFalseCount, special);
+    }
+
+    CheckReport &m_report;
+};
+
+} // namespace
+
+CheckReport checkBank(const QString &bankPath)
+{
+    CheckReport report;
+    Checker(report).run(bankPath);
+    return report;
+}
+
+QStringList reportLines(const CheckReport &report, int perTopic)
+{
+    // Topics in the order they first appear, their findings together.
+    QStringList topics;
+    QMap<QString, QStringList> byTopic;
+    for (const CheckFinding &finding : report.findings) {
+        if (!byTopic.contains(finding.topic))
+            topics << finding.topic;
+        byTopic[finding.topic] << finding.text;
+    }
+    QStringList lines;
+    for (const QString &topic : topics) {
+        const QStringList &texts = byTopic[topic];
+        for (qsizetype i = 0; i < texts.size() && i < perTopic; ++i)
+            lines << texts.at(i);
+        if (texts.size() > perTopic)
+            lines << QStringLiteral("... and %1 more of the same kind (%2)")
+                         .arg(texts.size() - perTopic)
+                         .arg(topic);
+    }
+    return lines;
+}
+
+QString reportSummary(const CheckReport &report)
+{
+    const BankCounts &c = report.counts;
+    const QString counts = QStringLiteral("%1 questions: %2/%3/%4/%5 by chapter, %6 text/%7 "
+                                          "picture, %8 choice/%9 true-false")
+                               .arg(c.questions)
+                               .arg(c.chapters[0])
+                               .arg(c.chapters[1])
+                               .arg(c.chapters[2])
+                               .arg(c.chapters[3])
+                               .arg(c.text)
+                               .arg(c.picture)
+                               .arg(c.choice)
+                               .arg(c.trueFalse);
+    if (report.findings.isEmpty())
+        return QStringLiteral("sound; ") + counts;
+    const int n = int(report.findings.size());
+    const QString problems
+        = n == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(n);
+    return report.readable ? problems + QStringLiteral("; ") + counts : problems;
+}

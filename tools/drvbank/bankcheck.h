@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What would make the trainer misbehave on a bank: its table and columns, its
+// ids, its text encoding, its answers against the questions' kinds, empty
+// options, missing or unreadable pictures, picture names the import refuses,
+// and the counts against the ones the program's captions state.
+
+struct CheckFinding
+{
+    QString topic; // findings of one topic are listed together
+    QString text;
+};
+
+struct BankCounts
+{
+    int questions = 0;
+    int chapters[4] = { 0, 0, 0, 0 };
+    int text = 0;
+    int picture = 0;
+    int choice = 0;
+    int trueFalse = 0;
+};
+
+struct CheckReport
+{
+    QVector<CheckFinding> findings; // empty: the bank is sound
+    BankCounts counts;
+    bool readable = false; // the table could be read at all
+};
+
+CheckReport checkBank(const QString &bankPath);
+
+// The report as plain lines: at most perTopic lines of each topic, then one
+// line saying how many more there are.
+QStringList reportLines(const CheckReport &report, int perTopic = 10);
+// The one-line summary: "sound" or the number of problems, and the counts.
+QString reportSummary(const CheckReport &report);

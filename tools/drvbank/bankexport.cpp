@@ -1,0 +1,76 @@
+#include "bankexport.h"
+
+#include "bank/bank.h"
+#include "bank/bankerror.h"
+
+#include <QHash>
+
+namespace {
+
+[[noreturn]] void refuse(const QString &id, const QString &why)
+{
+    throw BankError(QStringLiteral("question %1: %2").arg(id, why));
+}
+
+} // namespace
+
+ExportedBank exportBank(const QString &bankPath, bool withPictures)
+{
+    BankConnection bank(bankPath);
+    ResultTable rows = bank.query(QStringLiteral(
+        "select id, bigCategory, testCategory, testType, question, optionA, optionB, optionC, "
+        "optionD, Answer, frequency, picName, pic from tb_test"));
+
+    ExportedBank exported;
+    QHash<QString, QByteArray> pictureOf;
+    for (; !rows.eof(); rows.next()) {
+        QuestionText q;
+        q.id = rows.text(QStringLiteral("id"));
+        q.chapter = rows.text(QStringLiteral("bigCategory"));
+        const QString testType = rows.text(QStringLiteral("testType"));
+        if (testType == QLatin1String("1"))
+            q.kind = QLatin1String(kKindChoice);
+        else if (testType == QLatin1String("2"))
+            q.kind = QLatin1String(kKindTrueFalse);
+        else
+            refuse(q.id, QStringLiteral("testType \"%1\" is neither 1 nor 2").arg(testType));
+        q.question = rows.text(QStringLiteral("question"));
+        static const char *const optionColumns[] = { "optionA", "optionB", "optionC", "optionD" };
+        for (size_t i = 0; i < q.options.size(); ++i)
+            q.options[i] = rows.text(QLatin1String(optionColumns[i]));
+        q.answer = rows.text(QStringLiteral("Answer"));
+        q.frequency = rows.text(QStringLiteral("frequency"));
+        q.picture = rows.text(QStringLiteral("picName"));
+
+        const QString testCategory = rows.text(QStringLiteral("testCategory"));
+        if (testCategory == QLatin1String("2") && q.picture.isEmpty())
+            refuse(q.id, QStringLiteral("a picture question (testCategory 2) without picName"));
+        if (testCategory == QLatin1String("1") && !q.picture.isEmpty()) {
+            refuse(q.id,
+                QStringLiteral("a text question (testCategory 1) with picName \"%1\"")
+                    .arg(q.picture));
+        }
+        if (testCategory != QLatin1String("1") && testCategory != QLatin1String("2")) {
+            refuse(
+                q.id, QStringLiteral("testCategory \"%1\" is neither 1 nor 2").arg(testCategory));
+        }
+
+        const ResultTable::Value &pic = rows.value(QStringLiteral("pic"));
+        if (withPictures && pic.kind == ResultTable::Value::Blob) {
+            if (q.picture.isEmpty())
+                refuse(q.id, QStringLiteral("a stored picture without picName to name its file"));
+            const auto known = pictureOf.constFind(q.picture);
+            if (known == pictureOf.constEnd()) {
+                pictureOf.insert(q.picture, pic.bytes);
+                exported.pictures.append({ q.picture, pic.bytes });
+            } else if (*known != pic.bytes) {
+                refuse(q.id,
+                    QStringLiteral("picName \"%1\" names a different picture in an earlier "
+                                   "question")
+                        .arg(q.picture));
+            }
+        }
+        exported.questions.append(q);
+    }
+    return exported;
+}

@@ -1,0 +1,32 @@
+// drvbank: check, import and export the trainer's question bank. No window:
+// it runs on the bank layer under a QCoreApplication.
+#include "arguments.h"
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const Arguments arguments = parseArguments(app.arguments().mid(1));
+    if (!arguments.error.isEmpty()) {
+        err << "drvbank: " << arguments.error << "\nTry 'drvbank --help'.\n";
+        return 2;
+    }
+    switch (arguments.command) {
+    case Arguments::Command::Help:
+        out << arguments.helpText;
+        return 0;
+    case Arguments::Command::Check:
+        return runCheck(arguments, out, err);
+    case Arguments::Command::Import:
+        return runImport(arguments, out, err);
+    case Arguments::Command::Export:
+        return runExport(arguments, out, err);
+    }
+    return 2;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// One question as the open text format holds it (docs/bank-format.md): every
+// field as the file wrote it. rowcheck.h turns it into what the bank stores.
+struct QuestionText
+{
+    int line = 0; // where the question starts in its file; 0 when read from a bank
+    QString id; // empty: the question's place in the file
+    QString chapter;
+    QString kind; // "choice" or "truefalse"
+    QString question;
+    std::array<QString, 4> options;
+    QString answer;
+    QString frequency;
+    QString picture; // the picture file's name without folder and ".JPEG"
+    QString source; // where the question comes from; not stored in the bank
+};
+
+inline constexpr const char *kKindChoice = "choice";
+inline constexpr const char *kKindTrueFalse = "truefalse";
+
+// A refusal of the input, at a line of its file (0: the file as a whole).
+struct LineProblem
+{
+    int line = 0;
+    QString text;
+};
