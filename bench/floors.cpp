@@ -1,7 +1,5 @@
 #include "floors.h"
 
-#include "stats.h"
-
 #include "bank/codepage.h"
 #include "exam/examrules.h"
 #include "practice/question.h"
