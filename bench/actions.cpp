@@ -277,6 +277,13 @@ Measured measureImport(Floors floors, int reps)
         m.floor.add(timeMs([&] { floors.one.storePictures(pictures); }));
         floors.one.clearPictures();
         m.perStatement.add(timeMs([&] { floors.perStatement.storePictures(pictures); }));
+        // The same updates in one transaction, committed once.
+        floors.one.clearPictures();
+        m.uncommitted.add(timeMs([&] {
+            floors.one.begin();
+            floors.one.storePictures(pictures);
+            floors.one.commit();
+        }));
     }
     return m;
 }

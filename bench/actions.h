@@ -26,8 +26,9 @@ struct Measured
     Samples floor;
     // The floor's statements on a connection each, as the bank layer runs them.
     Samples perStatement;
-    // The answer's floor inside a transaction that is rolled back: without
-    // its commit (measured for the answer only).
+    // The floor without its commits: the answer's update in a transaction
+    // that is rolled back, the import's updates in one transaction (measured
+    // for these two only).
     Samples uncommitted;
     // Per action: connections opened and commits of changed rows.
     double opens = 0;

@@ -188,6 +188,11 @@ void Floor::begin()
     exec("begin");
 }
 
+void Floor::commit()
+{
+    exec("commit");
+}
+
 void Floor::rollback()
 {
     exec("rollback");

@@ -37,6 +37,7 @@ public:
     void clearAnswers();
     // An explicit transaction around the next statements (no commit).
     void begin();
+    void commit();
     void rollback();
     // One single-row picture update per entry, one transaction each.
     void storePictures(const QVector<QPair<qint64, QByteArray>> &pictures);

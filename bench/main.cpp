@@ -39,7 +39,11 @@ Row rowFor(const BenchBank &bank, const Measured &m, double commitMs)
     row.perStatementMedian = m.perStatement.median();
     row.opens = m.opens;
     row.commits = m.commits;
-    row.commitMs = m.commits * commitMs;
+    // Where the floor was also timed without its commits, the difference is
+    // their price; elsewhere the price of one commit, times their number.
+    row.commitMs = m.uncommitted.count() > 0
+        ? std::max(0.0, m.floor.median() - m.uncommitted.median())
+        : m.commits * commitMs;
     return row;
 }
 
