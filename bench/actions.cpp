@@ -188,6 +188,8 @@ Measured measureExamStart(Floor &floor, int reps)
             "the paper's first cell");
         expect(FrmQZMN2->lblQuestion->text().startsWith(QLatin1String("1. ")),
             "the paper's first question");
+        // An exam ends wherever its user was; the next one starts from there.
+        FrmQZMN2->SelectCardCell(QString::number(pick(1, 100)));
         FrmQZMN2->hide();
         paintPending();
         floor.storeAnswer(pick(1, 902), QStringLiteral("A"));

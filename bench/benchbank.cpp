@@ -95,7 +95,10 @@ BenchBank demoBank(const QString &root)
     bank.dir = QDir(root).filePath(QStringLiteral("demo"));
     QDir().mkpath(bank.dir);
 #ifdef DRV_MAKEBANK
-    if (QProcess::execute(QStringLiteral(DRV_MAKEBANK), { bank.bankPath() }) != 0)
+    QProcess makebank;
+    makebank.setStandardOutputFile(QProcess::nullDevice());
+    makebank.start(QStringLiteral(DRV_MAKEBANK), { bank.bankPath() });
+    if (!makebank.waitForFinished(-1) || makebank.exitCode() != 0)
         fail(QStringLiteral("makebank failed"));
 #else
     // Until the demo bank builder is part of the build: the fixture rows.

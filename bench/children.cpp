@@ -103,16 +103,22 @@ SessionMemory measureSession(const QString &bankDir)
 {
     std::unique_ptr<QProcess> process(startChild(bankDir, kSessionOption));
     SessionMemory memory;
-    for (int i = 0; i < 3; ++i) {
+    auto figures = [](const QList<QByteArray> &words) {
+        return SessionMemory::Figures { words.value(1).toDouble() / 1024,
+            words.value(2).toDouble() / 1024, words.value(3).toDouble() / 1024 };
+    };
+    for (int i = 0; i < 4; ++i) {
         const QList<QByteArray> words = readLine(*process).split(' ');
-        if (words.size() != 2)
-            throw std::runtime_error("bench: the session said something else");
-        if (words[0] == "startup")
-            memory.startupMb = words[1].toDouble() / 1024;
-        else if (words[0] == "session")
-            memory.sessionMb = words[1].toDouble() / 1024;
-        else if (words[0] == "errors")
+        if (words[0] == "startup" && words.size() == 4)
+            memory.startup = figures(words);
+        else if (words[0] == "session" && words.size() == 4)
+            memory.session = figures(words);
+        else if (words[0] == "again" && words.size() == 4)
+            memory.again = figures(words);
+        else if (words[0] == "errors" && words.size() == 2)
             memory.errors = words[1].toInt();
+        else
+            throw std::runtime_error("bench: the session said something else");
     }
     process->waitForFinished(-1);
     if (process->exitCode() != 0)

@@ -17,8 +17,10 @@ int coldStartChild(int argc, char **argv);
 // question statement for id 1; then prints "shown".
 int coldFloorChild();
 // A practice session of 10,000 moves, 1,000 answers and 10 exams on the real
-// windows; prints "startup <KB>" and "session <KB>", the peak resident memory
-// after start-up and after the session, and "errors <n>".
+// windows, run twice; prints "startup", "session" and "again", each with the
+// peak resident memory, the file-backed resident pages and the heap memory in
+// use (KB) after start-up and after each session; then "errors <n>" (error
+// boxes shown).
 int sessionChild(int argc, char **argv);
 
 struct ColdStart
@@ -31,8 +33,15 @@ ColdStart measureColdStart(const QString &bankDir, int runs);
 
 struct SessionMemory
 {
-    double startupMb = 0;
-    double sessionMb = 0;
+    struct Figures
+    {
+        double peakMb = 0; // peak resident set so far
+        double fileMb = 0; // file-backed resident pages now
+        double heapMb = 0; // heap memory in use now
+    };
+    Figures startup;
+    Figures session;
+    Figures again; // after a second session
     int errors = 0;
 };
 SessionMemory measureSession(const QString &bankDir);

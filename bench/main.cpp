@@ -97,10 +97,15 @@ void sessionMemory(const BenchBank &source, const QString &root, Totals &totals)
     const BenchBank bank
         = copyBank(source, QDir(root).filePath(source.name + QStringLiteral(" session")));
     const SessionMemory memory = measureSession(bank.dir);
-    const double growth = memory.sessionMb - memory.startupMb;
+    const double growth = memory.session.peakMb - memory.startup.peakMb;
     std::printf("%s: peak resident memory %.1f MB after start-up, %.1f MB after 10,000 moves, "
-                "1,000 answers and 10 exams (%+.1f MB, %d error boxes)\n",
-        bank.name.toUtf8().constData(), memory.startupMb, memory.sessionMb, growth, memory.errors);
+                "1,000 answers and 10 exams (%+.1f MB); file pages of fonts and libraries "
+                "%+.1f MB, heap in use %+.1f MB. A second session: heap in use %+.1f MB, "
+                "peak %+.1f MB. %d error boxes.\n",
+        bank.name.toUtf8().constData(), memory.startup.peakMb, memory.session.peakMb, growth,
+        memory.session.fileMb - memory.startup.fileMb,
+        memory.session.heapMb - memory.startup.heapMb, memory.again.heapMb - memory.session.heapMb,
+        memory.again.peakMb - memory.session.peakMb, memory.errors);
     std::fflush(stdout);
     totals.memoryGrowth = std::max(totals.memoryGrowth, growth);
 }

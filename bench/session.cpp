@@ -16,22 +16,35 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <malloc.h>
 #include <random>
 
 namespace {
 
-// The peak resident set of this process image. (getrusage's figure would
-// include the benchmark's own, inherited through fork and exec.)
-long peakResidentKb()
+// From this process image's status: VmHWM is its peak resident set
+// (getrusage's figure would include the benchmark's own, inherited through
+// fork and exec).
+long statusKb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray key = QByteArray(field) + ':';
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// The peak; the file-backed pages among the resident ones now (fonts and
+// libraries mapped from disk, shared and clean); the heap memory in use.
+void reportMemory(const char *when)
+{
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf(
+        "%s %ld %ld %zu\n", when, statusKb("VmHWM"), statusKb("RssFile"), heap.uordblks / 1024);
+    std::fflush(stdout);
 }
 
 // Answers whatever modal window comes up as a user would: the chapter dialog
@@ -76,23 +89,13 @@ void paint()
     QCoreApplication::processEvents();
 }
 
-} // namespace
-
-int sessionChild(int argc, char **argv)
+// 10,000 moves in five practice modes with an answer after every tenth, then
+// 10 exams, every question answered and handed in after the confirmation.
+// Returns whether every move and answer was made.
+bool practiceSession(std::mt19937 &rng)
 {
-    QApplication app(argc, argv);
-    applySkin();
-    createWindows();
-    FrmMain->show();
-    paint();
-    std::printf("startup %ld\n", peakResidentKb());
-    std::fflush(stdout);
-
-    ModalAnswerer answerer;
-    std::mt19937 rng(42);
     int moves = 0;
     int answers = 0;
-    // 10,000 moves in five practice modes, an answer after every tenth.
     auto practise = [&](int count, auto move) {
         for (int i = 0; i < count; ++i) {
             move();
@@ -116,7 +119,6 @@ int sessionChild(int argc, char **argv)
         FrmMain->SelectCardCell(QString::number(std::uniform_int_distribution(1, 902)(rng)));
     });
 
-    // 10 exams, every question answered, handed in after the confirmation.
     for (int exam = 0; exam < 10; ++exam) {
         FrmQZMN2->show();
         paint();
@@ -128,10 +130,30 @@ int sessionChild(int argc, char **argv)
         click(FrmQZMN2->btnSubmit);
         paint();
     }
+    return moves == 10000 && answers == 1000;
+}
 
-    std::printf("session %ld\n", peakResidentKb());
+} // namespace
+
+int sessionChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    applySkin();
+    createWindows();
+    FrmMain->show();
+    paint();
+    reportMemory("startup");
+
+    ModalAnswerer answerer;
+    std::mt19937 rng(42);
+    // The same session once more: what it adds is what a session costs once
+    // every window, font and picture size has been met.
+    const bool complete = practiceSession(rng);
+    reportMemory("session");
+    const bool again = practiceSession(rng);
+    reportMemory("again");
     std::printf("errors %d\n", answerer.errors);
     std::fflush(stdout);
     destroyWindows();
-    return moves == 10000 && answers == 1000 ? 0 : 1;
+    return complete && again ? 0 : 1;
 }

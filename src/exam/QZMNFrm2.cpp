@@ -226,17 +226,20 @@ void TFrmQZMN2::FormShow()
     ClearUserAnswers();
     ResultTable paper = QueryBank(QLatin1String(kPaperStatement));
     // Every cell is written anew; a bank of fewer than 100 questions leaves
-    // the rest of the card empty.
-    int number = 1;
-    for (int row = 0; row < sg->rowCount(); ++row) {
-        for (int col = 0; col < sg->colCount(); ++col, ++number) {
-            if (paper.eof()) {
-                sg->setCell(col, row, QString());
-                continue;
+    // the rest of the card empty. The card is repainted once, when complete.
+    {
+        const StringGridModel::Batch batch(sg->cells());
+        int number = 1;
+        for (int row = 0; row < sg->rowCount(); ++row) {
+            for (int col = 0; col < sg->colCount(); ++col, ++number) {
+                if (paper.eof()) {
+                    sg->setCell(col, row, QString());
+                    continue;
+                }
+                sg->setCell(col, row,
+                    examCellText(QString::number(number), paper.text(QStringLiteral("id"))));
+                paper.next();
             }
-            sg->setCell(
-                col, row, examCellText(QString::number(number), paper.text(QStringLiteral("id"))));
-            paper.next();
         }
     }
     SelectCardCell(QStringLiteral("1"));

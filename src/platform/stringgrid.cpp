@@ -91,8 +91,37 @@ void StringGridModel::setCell(int col, int row, const QString &text)
     if (stored == text)
         return;
     stored = text;
+    announce(col, row);
+}
+
+void StringGridModel::announce(int col, int row)
+{
+    if (m_batches > 0) {
+        m_written |= QRect(col, row, 1, 1);
+        return;
+    }
     const QModelIndex changed = index(row, col);
     emit dataChanged(changed, changed, { Qt::DisplayRole });
+}
+
+StringGridModel::Batch::Batch(StringGridModel *model)
+    : m_model(model)
+{
+    ++m_model->m_batches;
+}
+
+StringGridModel::Batch::~Batch()
+{
+    if (--m_model->m_batches > 0)
+        return;
+    // Rows may have gone since the cells were written.
+    const QRect written
+        = m_model->m_written.intersected(QRect(0, 0, m_model->m_columns, m_model->m_rows));
+    m_model->m_written = QRect();
+    if (written.isEmpty())
+        return;
+    emit m_model->dataChanged(m_model->index(written.top(), written.left()),
+        m_model->index(written.bottom(), written.right()), { Qt::DisplayRole });
 }
 
 void StringGridModel::setRows(int rows)
@@ -114,7 +143,11 @@ void StringGridModel::setRows(int rows)
 void StringGridModel::clearAll()
 {
     std::fill(m_cells.begin(), m_cells.end(), QString());
-    if (m_rows > 0 && m_columns > 0)
+    if (m_rows <= 0 || m_columns <= 0)
+        return;
+    if (m_batches > 0)
+        m_written |= QRect(0, 0, m_columns, m_rows);
+    else
         emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), { Qt::DisplayRole });
 }
 

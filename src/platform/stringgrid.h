@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QRect>
 #include <QTableView>
 #include <QVector>
 #include <functional>
@@ -42,10 +43,30 @@ public:
     void setRows(int rows);
     void clearAll();
 
+    // While a batch lives, the cells written are announced together by one
+    // dataChanged when the outermost batch ends (also when it ends through
+    // an exception): a whole card written cell by cell is repainted once.
+    class Batch
+    {
+    public:
+        explicit Batch(StringGridModel *model);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        StringGridModel *m_model;
+    };
+
 private:
+    void announce(int col, int row);
+
     int m_columns;
     int m_rows;
     QVector<QString> m_cells;
+    int m_batches = 0;
+    // The cells written during the open batch: columns x rows.
+    QRect m_written;
 };
 
 // A grid of text cells with one current cell, behaving like the classic

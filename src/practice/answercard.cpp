@@ -28,6 +28,7 @@ void TFrmMain::BuildAnswerCard(int count)
 {
     sg->setRowCount(cardRowsFor(count));
     StringGridModel *cells = sg->cells();
+    const StringGridModel::Batch batch(cells);
     for (int n = 1; n <= count; ++n)
         cells->setCell(cardColumn(n), cardRow(n), QString::number(n));
 }
@@ -36,19 +37,23 @@ void TFrmMain::LoadQuestionList(const QString &idStatement, const QString &count
 {
     if (idStatement.isEmpty())
         return;
-    sg->cells()->clearAll();
-    BuildAnswerCard(toInteger(count));
-    ResultTable ids = QueryBank(idStatement);
-    if (ids.rowCount() == 0)
-        return;
     StringGridModel *cells = sg->cells();
-    for (int row = 0; row < sg->rowCount(); ++row) {
-        for (int col = 0; col < sg->colCount(); ++col) {
-            const QString number = cells->cell(col, row);
-            if (isBlankCell(number))
-                continue;
-            cells->setCell(col, row, listCellText(number, ids.text(QStringLiteral("id"))));
-            ids.next();
+    {
+        // The card is repainted once when it is complete, or as far as it got.
+        const StringGridModel::Batch batch(cells);
+        cells->clearAll();
+        BuildAnswerCard(toInteger(count));
+        ResultTable ids = QueryBank(idStatement);
+        if (ids.rowCount() == 0)
+            return;
+        for (int row = 0; row < sg->rowCount(); ++row) {
+            for (int col = 0; col < sg->colCount(); ++col) {
+                const QString number = cells->cell(col, row);
+                if (isBlankCell(number))
+                    continue;
+                cells->setCell(col, row, listCellText(number, ids.text(QStringLiteral("id"))));
+                ids.next();
+            }
         }
     }
     SelectCardCell(QStringLiteral("1"));

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,6 +38,8 @@ protected:
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(StringGridModel *)>)
+
 // The string grid as the answer cards use it: the selection callback before
 // every move, its errors, the keys and the mouse, and the grid's painting.
 class TestStringGrid : public QObject
@@ -51,6 +54,8 @@ private slots:
     void visibleText();
     void displayRoleIsWholeText();
     void setCellOutsideGridFails();
+    void batchAnnouncesOnce_data();
+    void batchAnnouncesOnce();
 
     void programmaticMoves_data();
     void programmaticMoves();
@@ -213,6 +218,59 @@ void TestStringGrid::setCellOutsideGridFails()
     } catch (const GridError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Grid index out of range"));
     }
+}
+
+using Writes = std::function<void(StringGridModel *)>;
+
+void TestStringGrid::batchAnnouncesOnce_data()
+{
+    QTest::addColumn<Writes>("writes");
+    QTest::addColumn<QRect>("announced"); // columns x rows; empty: no signal
+    QTest::newRow("cells spread over rows") << Writes([](StringGridModel *m) {
+        m->setCell(3, 1, "a");
+        m->setCell(0, 4, "b");
+        m->setCell(5, 2, "c");
+    }) << QRect(QPoint(0, 1), QPoint(5, 4));
+    QTest::newRow("nested batches") << Writes([](StringGridModel *m) {
+        const StringGridModel::Batch inner(m);
+        m->setCell(7, 7, "a");
+    }) << QRect(7, 7, 1, 1);
+    QTest::newRow("a cell written with its own text")
+        << Writes([](StringGridModel *m) { m->setCell(2, 2, QString()); }) << QRect();
+    QTest::newRow("everything cleared") << Writes([](StringGridModel *m) {
+        m->setCell(1, 1, "a");
+        m->clearAll();
+    }) << QRect(0, 0, kColumns, kRows);
+    QTest::newRow("rows gone after the write") << Writes([](StringGridModel *m) {
+        m->setCell(0, 1, "a");
+        m->setCell(0, 30, "b");
+        m->setRows(3);
+    }) << QRect(QPoint(0, 1), QPoint(0, 2));
+    QTest::newRow("an error in the middle") << Writes([](StringGridModel *m) {
+        m->setCell(4, 0, "a");
+        m->setCell(kColumns, 0, "outside");
+    }) << QRect(4, 0, 1, 1);
+}
+
+void TestStringGrid::batchAnnouncesOnce()
+{
+    QFETCH(Writes, writes);
+    QFETCH(QRect, announced);
+    StringGridModel *model = grid->cells();
+    QSignalSpy spy(model, &StringGridModel::dataChanged);
+    try {
+        const StringGridModel::Batch batch(model);
+        writes(model);
+        QCOMPARE(spy.count(), 0);
+    } catch (const GridError &) { }
+    if (announced.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+        return;
+    }
+    QCOMPARE(spy.count(), 1);
+    const auto from = spy.first().at(0).value<QModelIndex>();
+    const auto to = spy.first().at(1).value<QModelIndex>();
+    QCOMPARE(QRect(QPoint(from.column(), from.row()), QPoint(to.column(), to.row())), announced);
 }
 
 void TestStringGrid::programmaticMoves_data()
