@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
                 fonts-noto-cjk fonts-dejavu-core sqlite3
 
-.PHONY: deps configure build run demobank test test-sanitize screenshot install package clean
+.PHONY: deps configure build run demobank test test-sanitize test-fuzz bench screenshot install package clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -64,6 +64,42 @@ test-sanitize: deps
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    ctest --output-on-failure -j $(JOBS)
+
+# The fuzz target: hostile banks built from arbitrary bytes and the program
+# driven over them, for FUZZ_SECONDS, with clang's libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer. Not part of `make test`. New inputs go to
+# $(FUZZ_BUILD)/corpus, findings to $(FUZZ_BUILD)/findings; a finding is
+# replayed by `$(FUZZ_BUILD)/tests/fuzz/bankfuzzer <file>` and belongs, once
+# mended, in tests/fuzz/regressions/. Leak checks stay with test-sanitize: Qt's
+# lazily built caches would read as leaks of single inputs.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 90
+test-fuzz: deps
+	@if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }' \
+	        | clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then \
+	    if [ "$$(id -u)" = 0 ]; then \
+	        echo "Installing: clang libclang-rt-14-dev"; \
+	        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang libclang-rt-14-dev >/dev/null || exit 1; \
+	    else \
+	        echo "libFuzzer is missing. Run:"; echo "  sudo apt-get install -y clang libclang-rt-14-dev"; exit 1; \
+	    fi; \
+	fi
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRV_FUZZ=ON \
+	    -DDRV_INSTALL=OFF $(CMAKE_ARGS)
+	cmake --build $(FUZZ_BUILD) --target bankfuzzer -j $(JOBS)
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    $(FUZZ_BUILD)/tests/fuzz/bankfuzzer $(abspath $(FUZZ_BUILD))/corpus $(CURDIR)/tests/fuzz/corpus \
+	        -max_total_time=$(FUZZ_SECONDS) -timeout=30 -rss_limit_mb=2048 -max_len=4096 \
+	        -artifact_prefix=$(abspath $(FUZZ_BUILD))/findings/ -print_final_stats=1
+
+# The speed of the user actions beside their floors, and the memory of a long
+# session: one table, on the real bank beside the project (DRV_REALBANK_DIR
+# names another place) and on the demo bank. Not part of `make test`.
+bench: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false' bench/drvbench
 
 # make install PREFIX=~/.local (default /usr/local); DESTDIR stages the tree.
 PREFIX ?= /usr/local

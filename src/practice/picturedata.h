@@ -4,6 +4,7 @@
 #include <QImage>
 
 // Decodes a question picture from its stored bytes (JPEG, or PNG, found by
-// content). Throws BankError when the bytes are not a picture it can read.
-// Pictures larger than the decoder's allocation limit are refused as well.
+// content). Throws BankError when the bytes are not a picture it can read,
+// and "Picture too large: <w> x <h> pixels" for a picture that would take
+// more than 32 MB decoded (whatever its bytes claim).
 QImage decodeQuestionPicture(const QByteArray &bytes);

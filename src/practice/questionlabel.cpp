@@ -56,11 +56,17 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
             line.setLineWidth(std::max<qreal>(1, right));
             line.setPosition(QPointF(0, y));
             y += line.height();
-            if (y > height())
+            // Lines below the box would never be seen: a text that does not
+            // fit is not laid out further, however long it is.
+            if (y > height()) {
                 fits = false;
+                break;
+            }
         }
         layout->endLayout();
         layouts.push_back(std::move(layout));
+        if (!fits)
+            break;
     }
     return fits;
 }

@@ -10,15 +10,18 @@
 //       "clicking <id>" (paced: then waits for "click"), after the handler
 //       has returned "done <id> <answer> right|wrong", and "marked <id>"
 //       after "设为错题".
-//   faultchild write <answer|mark|mode|exam-answer> [fsize]
+//   faultchild write <answer|mark|mode|exam-answer|import> [fsize]
 //       one write of the program; with fsize, files may not grow past 4 KB
 //       from "go" on (a full disk). Prints the card cell afterwards.
+//   faultchild import
+//       started as with --import-pictures, presses "开始导入" on "go".
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
 #include "app/MainFrm.h"
 #include "app/application.h"
 #include "exam/QZMNFrm2.h"
+#include "import/ImportPicFrm.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
@@ -145,6 +148,8 @@ int writeMode(const QString &what, bool fullDisk)
         FrmMain->btnSaveWrong->click();
     } else if (what == QLatin1String("mode")) {
         FrmMain->sbtnSXLX->click();
+    } else if (what == QLatin1String("import")) {
+        FrmImportPic->btnImport->click();
     } else if (what == QLatin1String("exam-answer")) {
         const bool choice = FrmQZMN2->btnA->isVisibleTo(FrmQZMN2);
         (choice ? FrmQZMN2->btnA : FrmQZMN2->btnCorrect)->click();
@@ -152,6 +157,15 @@ int writeMode(const QString &what, bool fullDisk)
     } else {
         return 2;
     }
+    return 0;
+}
+
+int importMode()
+{
+    FrmImportPic->show();
+    QCoreApplication::processEvents();
+    waitForGo();
+    FrmImportPic->btnImport->click();
     return 0;
 }
 
@@ -164,11 +178,16 @@ int main(int argc, char **argv)
     printBoxes();
     applySkin();
     createWindows();
-    FrmMain->show();
-    QCoreApplication::processEvents();
+    // The import window stands in for the main window, as main() does it.
+    if (args.value(0) != QLatin1String("import")) {
+        FrmMain->show();
+        QCoreApplication::processEvents();
+    }
 
     int status = 2;
-    if (args.value(0) == QLatin1String("answer") && args.size() >= 4)
+    if (args.value(0) == QLatin1String("import"))
+        status = importMode();
+    else if (args.value(0) == QLatin1String("answer") && args.size() >= 4)
         status = answerMode(args[1].toInt(), args[2].toInt(), args[3].toInt(),
             args.value(4) == QLatin1String("paced"));
     else if (args.value(0) == QLatin1String("write") && args.size() >= 2)

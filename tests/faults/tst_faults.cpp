@@ -79,6 +79,59 @@ QStringList errorBoxes(const ChildProcess &child)
     return child.linesStartingWith(QStringLiteral("box error "));
 }
 
+// The pictures of a bank: for each question that names one, its stored bytes
+// and the bytes of its file in the picture folder, which differ.
+struct Pictures
+{
+    QVector<int> ids; // in bank order, as the import goes
+    QMap<int, QByteArray> old;
+    QMap<int, QByteArray> incoming;
+};
+
+// A bank of n questions, every third a picture question, and a picture folder
+// beside it with a new picture for each.
+Pictures prepareImport(const BankDir &dir, int n)
+{
+    Pictures p;
+    const QVector<QuestionRow> rows = sampleRows(n);
+    createBank(dir.path(), rows);
+    const QDir folder(QDir(dir.path()).filePath(QStringLiteral("Vestrel驾考图片")));
+    QDir().mkpath(folder.path());
+    for (const QuestionRow &row : rows) {
+        if (row.picName.toString().isEmpty())
+            continue;
+        p.ids.append(row.id);
+        p.old[row.id] = row.pic;
+        p.incoming[row.id]
+            = jpegBytes(QSize(300 + row.id % 40, 200), QColor::fromHsv(row.id % 360, 90, 250));
+        QFile file(folder.filePath(row.picName.toString() + QStringLiteral(".JPEG")));
+        file.open(QIODevice::WriteOnly);
+        file.write(p.incoming[row.id]);
+    }
+    return p;
+}
+
+// The ids whose picture is the new one, read while the import may still run.
+QSet<int> newPictures(const QString &bank, const Pictures &p)
+{
+    QSet<int> found;
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(bank).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(db, 60000);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "select id, pic from tb_test where picName<>''", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const int id = sqlite3_column_int(stmt, 0);
+        const QByteArray pic(
+            static_cast<const char *>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1));
+        if (pic == p.incoming.value(id))
+            found.insert(id);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return found;
+}
+
 } // namespace
 
 class TestFaults : public QObject
@@ -88,6 +141,8 @@ private slots:
     void initTestCase();
     void killedWhileAnswering_data();
     void killedWhileAnswering();
+    void killedWhileImporting_data();
+    void killedWhileImporting();
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void lockIsWaitedFor();
@@ -129,6 +184,47 @@ void TestFaults::killedWhileAnswering()
     verifyNothingLost(dir.bankPath(), reported);
 }
 
+void TestFaults::killedWhileImporting_data()
+{
+    // The kill comes once this many pictures are seen stored.
+    QTest::addColumn<int>("killAfter");
+    QTest::newRow("after the first picture") << 1;
+    const int random = QRandomGenerator::global()->bounded(2, 60);
+    QTest::addRow("after %d pictures (drawn)", random) << random;
+}
+
+void TestFaults::killedWhileImporting()
+{
+    QFETCH(int, killAfter);
+    BankDir dir;
+    const Pictures pictures = prepareImport(dir, 600);
+    ChildProcess child(dir.path(), { "import" });
+    QVERIFY(child.readUntilLine("ready"));
+    child.send("go");
+    QSet<int> storedBefore;
+    while (storedBefore.size() < killAfter && child.process().state() == QProcess::Running)
+        storedBefore = newPictures(dir.bankPath(), pictures);
+    child.killHard();
+
+    QCOMPARE(bankValue(dir.bankPath(), "pragma integrity_check").toString(), QString("ok"));
+    const QSet<int> storedAfter = newPictures(dir.bankPath(), pictures);
+    QVERIFY(storedAfter.contains(storedBefore));
+    // One picture at a time in bank order, each whole: the new ones come
+    // first, every other one is the old picture, byte for byte.
+    for (int i = 0; i < pictures.ids.size(); ++i) {
+        const int id = pictures.ids.at(i);
+        if (i < storedAfter.size()) {
+            QVERIFY2(storedAfter.contains(id), qPrintable(QString::number(id)));
+        } else {
+            QCOMPARE(
+                bankValue(dir.bankPath(), QString("select pic from tb_test where id=%1").arg(id))
+                    .toByteArray(),
+                pictures.old.value(id));
+        }
+    }
+    QCOMPARE(errorBoxes(child), QStringList());
+}
+
 void TestFaults::failedWriteIsReported_data()
 {
     QTest::addColumn<QString>("write");
@@ -139,7 +235,7 @@ void TestFaults::failedWriteIsReported_data()
     // reports as an I/O error (a full file system would read "database or
     // disk is full").
     const QString full = QStringLiteral("Error [10]: disk I/O error");
-    for (const char *write : { "answer", "mark", "mode", "exam-answer" }) {
+    for (const char *write : { "answer", "mark", "mode", "exam-answer", "import" }) {
         QTest::addRow("%s, read-only bank", write) << write << false << readOnly;
         QTest::addRow("%s, full disk", write) << write << true << full;
     }
@@ -151,7 +247,7 @@ void TestFaults::failedWriteIsReported()
     QFETCH(bool, fullDisk);
     QFETCH(QString, message);
     BankDir dir;
-    createBank(dir.path(), sampleRows(120));
+    prepareImport(dir, 120);
     ChildProcess child(dir.path(), { "write", write, fullDisk ? "fsize" : "" });
     QVERIFY(child.readUntilLine("ready"));
     if (!fullDisk)

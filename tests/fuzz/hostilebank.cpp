@@ -1,0 +1,336 @@
+#include "hostilebank.h"
+
+#include "bank/codepage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <sqlite3.h>
+
+namespace {
+
+// Arbitrary bytes read front to back; past the end everything reads as zero.
+class ByteSource
+{
+public:
+    ByteSource(const uint8_t *data, size_t size)
+        : m_data(data)
+        , m_size(size)
+    { }
+    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    quint64 word(int bytes)
+    {
+        quint64 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | byte();
+        return value;
+    }
+    QByteArray bytes(size_t count)
+    {
+        count = std::min(count, m_size - m_at);
+        const QByteArray taken(reinterpret_cast<const char *>(m_data + m_at), qsizetype(count));
+        m_at += count;
+        return taken;
+    }
+    size_t used() const { return m_at; }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32(body), crc.data());
+    return chunk + body + crc;
+}
+
+QByteArray imageBytes(const char *format, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray gbk(const char *utf8)
+{
+    return toCodePage(QString::fromUtf8(utf8));
+}
+
+// A value that fits its column, so that the fuzzer reaches deep behaviour.
+HostileValue fitting(int column, qint64 rowId, ByteSource &in)
+{
+    const QString name = hostileColumns().at(column);
+    const uint8_t pick = in.byte();
+    if (name == QLatin1String("id"))
+        return HostileValue::number(rowId);
+    if (name == QLatin1String("bigCategory"))
+        return HostileValue::number(pick % 4 + 1);
+    if (name == QLatin1String("testCategory") || name == QLatin1String("testType"))
+        return HostileValue::number(pick % 2 + 1);
+    if (name == QLatin1String("Answer")) {
+        static const char *answers[] = { "A", "B", "C", "D", "对", "错" };
+        return HostileValue::text(gbk(answers[pick % 6]));
+    }
+    if (name == QLatin1String("userAnswer"))
+        return HostileValue::text(pick % 2 ? gbk("A") : QByteArray());
+    if (name == QLatin1String("easyWrong"))
+        return HostileValue::text(pick % 2 ? QByteArray("Y") : QByteArray());
+    if (name == QLatin1String("frequency"))
+        return HostileValue::number(pick);
+    if (name == QLatin1String("pic"))
+        return HostileValue::blob(pick % 2 ? HostilePicture::jpeg() : HostilePicture::png());
+    if (name == QLatin1String("picName"))
+        return HostileValue::text(QByteArray("P") + QByteArray::number(rowId));
+    return HostileValue::text(gbk("机动车在道路上行驶应当怎样？"));
+}
+
+HostileValue anyValue(int column, qint64 rowId, ByteSource &in)
+{
+    switch (in.byte() % 9) {
+    case 0:
+        return HostileValue::null();
+    case 1:
+        return HostileValue::number(qint8(in.byte()));
+    case 2:
+        return HostileValue::number(qint64(in.word(8)));
+    case 3: {
+        const quint64 bits = in.word(8);
+        double real;
+        std::memcpy(&real, &bits, sizeof real);
+        return HostileValue::realNumber(real);
+    }
+    case 4:
+        return HostileValue::text(in.bytes(in.byte()));
+    case 5: // a huge text: up to 1 MB of one repeated byte pair
+        return HostileValue::text(in.bytes(2).repeated(1 + int(in.word(2)) * 8));
+    case 6: {
+        switch (in.byte() % 6) {
+        case 0:
+            return HostileValue::blob(HostilePicture::truncated());
+        case 1:
+            return HostileValue::blob(HostilePicture::notAPicture());
+        case 2:
+            return HostileValue::blob(
+                HostilePicture::jpegClaiming(int(in.word(2)), int(in.word(2))));
+        case 3:
+            return HostileValue::blob(
+                HostilePicture::pngClaiming(int(in.word(3)), int(in.word(3))));
+        case 4:
+            return HostileValue::blob(in.bytes(in.word(2)));
+        default:
+            return HostileValue::blob(QByteArray());
+        }
+    }
+    default:
+        return fitting(column, rowId, in);
+    }
+}
+
+int bindValue(sqlite3_stmt *stmt, int index, const HostileValue &v)
+{
+    switch (v.kind) {
+    case HostileValue::Null:
+        return sqlite3_bind_null(stmt, index);
+    case HostileValue::Integer:
+        return sqlite3_bind_int64(stmt, index, v.integer);
+    case HostileValue::Real:
+        return sqlite3_bind_double(stmt, index, v.real);
+    case HostileValue::Text:
+        return sqlite3_bind_text64(stmt, index, v.bytes.constData(), sqlite3_uint64(v.bytes.size()),
+            SQLITE_TRANSIENT, SQLITE_UTF8);
+    case HostileValue::Blob:
+        return sqlite3_bind_blob64(
+            stmt, index, v.bytes.constData(), sqlite3_uint64(v.bytes.size()), SQLITE_TRANSIENT);
+    }
+    return SQLITE_MISUSE;
+}
+
+} // namespace
+
+const QStringList &hostileColumns()
+{
+    static const QStringList columns { "id", "bigCategory", "testCategory", "testType", "question",
+        "optionA", "optionB", "optionC", "optionD", "Answer", "userAnswer", "easyWrong",
+        "frequency", "pic", "picName" };
+    return columns;
+}
+
+int hostileColumn(const char *name)
+{
+    return int(hostileColumns().indexOf(QLatin1String(name)));
+}
+
+QVector<HostileValue> soundRow(qint64 id)
+{
+    QVector<HostileValue> row;
+    for (const QString &name : hostileColumns()) {
+        if (name == QLatin1String("id") || name == QLatin1String("testCategory")
+            || name == QLatin1String("testType") || name == QLatin1String("bigCategory")
+            || name == QLatin1String("frequency"))
+            row.append(HostileValue::number(name == QLatin1String("id") ? id : 1));
+        else if (name == QLatin1String("Answer"))
+            row.append(HostileValue::text("A"));
+        else if (name == QLatin1String("pic"))
+            row.append(HostileValue::null());
+        else if (name == QLatin1String("userAnswer") || name == QLatin1String("easyWrong")
+            || name == QLatin1String("picName"))
+            row.append(HostileValue::text(QByteArray()));
+        else
+            row.append(HostileValue::text(gbk("机动车在道路上行驶应当怎样？")));
+    }
+    return row;
+}
+
+namespace HostilePicture {
+
+QByteArray jpeg()
+{
+    static const QByteArray bytes = imageBytes("JPEG", QSize(40, 30));
+    return bytes;
+}
+
+QByteArray png()
+{
+    static const QByteArray bytes = imageBytes("PNG", QSize(16, 12));
+    return bytes;
+}
+
+QByteArray truncated()
+{
+    return jpeg().left(jpeg().size() / 2);
+}
+
+QByteArray notAPicture()
+{
+    return QByteArrayLiteral("This is not a picture, only a text of some length. ");
+}
+
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray bytes = jpeg();
+    // The frame header (SOF0) holds the height, then the width, big-endian.
+    const qsizetype sof = bytes.indexOf("\xFF\xC0");
+    if (sof >= 0 && sof + 9 <= bytes.size()) {
+        qToBigEndian(quint16(height), bytes.data() + sof + 5);
+        qToBigEndian(quint16(width), bytes.data() + sof + 7);
+    }
+    return bytes;
+}
+
+QByteArray pngClaiming(int width, int height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 2; // colour type: RGB
+    // A few rows of zero bytes, deflated: the rest of the picture is missing.
+    const QByteArray rows(4096, '\0');
+    const QByteArray deflated = qCompress(rows).mid(4); // without Qt's length prefix
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+        + pngChunk("IDAT", deflated) + pngChunk("IEND", QByteArray());
+}
+
+} // namespace HostilePicture
+
+HostileBank bankFromBytes(const uint8_t *data, size_t size, size_t *used)
+{
+    ByteSource in(data, size);
+    HostileBank bank;
+    bank.schema = HostileBank::Schema(in.byte() % 4);
+    const int rows = in.byte() % 16;
+    for (int r = 0; r < rows; ++r) {
+        QVector<HostileValue> row;
+        for (int c = 0; c < hostileColumns().size(); ++c)
+            row.append(anyValue(c, r + 1, in));
+        bank.rows.append(row);
+    }
+    if (used)
+        *used = in.used();
+    return bank;
+}
+
+bool writeHostileBank(const QString &path, const HostileBank &bank)
+{
+    QFile::remove(path);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const char *schema = nullptr;
+    QStringList columns = hostileColumns();
+    switch (bank.schema) {
+    case HostileBank::Schema::Program:
+        schema = "create table tb_test (id INTEGER PRIMARY KEY, bigCategory INTEGER,"
+                 " testCategory INTEGER, testType INTEGER, question TEXT, optionA TEXT,"
+                 " optionB TEXT, optionC TEXT, optionD TEXT, Answer TEXT, userAnswer TEXT,"
+                 " easyWrong TEXT, frequency INTEGER, pic BLOB, picName TEXT)";
+        break;
+    case HostileBank::Schema::Untyped:
+        schema = "create table tb_test (id, bigCategory, testCategory, testType, question,"
+                 " optionA, optionB, optionC, optionD, Answer, userAnswer, easyWrong,"
+                 " frequency, pic, picName)";
+        break;
+    case HostileBank::Schema::MissingColumns:
+        schema = "create table tb_test (id INTEGER PRIMARY KEY, bigCategory INTEGER,"
+                 " testCategory INTEGER, testType INTEGER, question TEXT, optionA TEXT,"
+                 " optionB TEXT, optionC TEXT, optionD TEXT, userAnswer TEXT, easyWrong TEXT,"
+                 " frequency INTEGER, picName TEXT)";
+        columns.removeAll(QStringLiteral("Answer"));
+        columns.removeAll(QStringLiteral("pic"));
+        break;
+    case HostileBank::Schema::NoTable:
+        schema = "create table questions (id INTEGER PRIMARY KEY, text TEXT)";
+        columns.clear();
+        break;
+    }
+    bool ok = sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && !columns.isEmpty()) {
+        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+        const QString sql
+            = QStringLiteral("insert into tb_test (%1) values (%2)")
+                  .arg(columns.join(QLatin1Char(',')),
+                      QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        sqlite3_stmt *stmt = nullptr;
+        ok = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK;
+        for (const QVector<HostileValue> &row : bank.rows) {
+            if (!ok)
+                break;
+            sqlite3_reset(stmt);
+            int index = 1;
+            for (int c = 0; c < hostileColumns().size() && c < row.size(); ++c) {
+                if (columns.contains(hostileColumns().at(c)))
+                    bindValue(stmt, index++, row.at(c));
+            }
+            // A row the engine refuses is simply not there.
+            sqlite3_step(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return ok;
+}

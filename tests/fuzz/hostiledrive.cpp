@@ -1,0 +1,221 @@
+#include "hostiledrive.h"
+
+#include "app/MainFrm.h"
+#include "app/application.h"
+#include "exam/QZMNFrm2.h"
+#include "exam/SubmitFrm.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/picturebox.h"
+#include "platform/stringgrid.h"
+#include "scope/CTLXFrm.h"
+#include "scope/ZJLXFrm.h"
+#include "scope/ZXLXFrm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+void paint()
+{
+    QCoreApplication::processEvents();
+}
+
+// A left click on a cell of a card, as the mouse gives it.
+void clickCell(StringGrid *grid, int position)
+{
+    const int cells = grid->colCount() * grid->rowCount();
+    if (cells <= 0)
+        return;
+    const int n = position % cells;
+    const QModelIndex index = grid->cells()->index(n / grid->colCount(), n % grid->colCount());
+    grid->scrollTo(index);
+    const QPointF at = QRectF(grid->visualRect(index)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+}
+
+void clickPicture(PictureBox *box)
+{
+    const QPointF at(2, 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &release);
+}
+
+void pressKey(QWidget *window, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+}
+
+// A scope dialog: a radio button by number, then one of its two buttons,
+// pressed once the dialog runs.
+void practiseScope(QToolButton *sideButton, ScopeDialog *dialog, uint8_t choice)
+{
+    const QList<QRadioButton *> radios = dialog->findChildren<QRadioButton *>();
+    if (!radios.isEmpty())
+        radios.at(choice % radios.size())->setChecked(true);
+    QToolButton *button = choice & 0x80 ? dialog->sbtnSJLX : dialog->sbtnSXLX;
+    QTimer::singleShot(0, dialog, [button] { button->click(); });
+    sideButton->click();
+}
+
+QPushButton *answerButton(uint8_t which, QPushButton *a, QPushButton *b, QPushButton *c,
+    QPushButton *d, QPushButton *right, QPushButton *wrong)
+{
+    QPushButton *buttons[] = { a, b, c, d, right, wrong };
+    return buttons[which % 6];
+}
+
+void examActions(const uint8_t *&at, const uint8_t *end)
+{
+    FrmQZMN2->show();
+    paint();
+    while (at < end) {
+        const uint8_t action = *at++;
+        const uint8_t arg = at < end ? *at : 0;
+        switch (action % 8) {
+        case 0:
+            FrmQZMN2->btnNext->click();
+            break;
+        case 1:
+            FrmQZMN2->btnPre->click();
+            break;
+        case 2:
+            answerButton(arg, FrmQZMN2->btnA, FrmQZMN2->btnB, FrmQZMN2->btnC, FrmQZMN2->btnD,
+                FrmQZMN2->btnCorrect, FrmQZMN2->btnWrong)
+                ->click();
+            ++at;
+            break;
+        case 3:
+            clickCell(FrmQZMN2->sg, arg);
+            ++at;
+            break;
+        case 4:
+            clickPicture(FrmQZMN2->imgTest);
+            break;
+        case 5: // handed in after the confirmation
+            QTimer::singleShot(0, FrmSubmit, [] { FrmSubmit->btnSubmit->click(); });
+            FrmQZMN2->btnSubmit->click();
+            return;
+        case 6: // the time runs out
+            FrmQZMN2->lblTimeout->setText(QStringLiteral("00:01"));
+            FrmQZMN2->tmTimeoutTimer();
+            return;
+        default:
+            paint();
+            break;
+        }
+    }
+    FrmQZMN2->hide();
+}
+
+} // namespace
+
+bool isClearError(const QString &text)
+{
+    return !text.trimmed().isEmpty() && text != QLatin1String("Unknown error");
+}
+
+QStringList driveProgram(const uint8_t *actions, size_t size)
+{
+    QStringList errors;
+    setMessageRoutine([&errors](MessageKind kind, const QString &text) {
+        if (kind == MessageKind::Error)
+            errors.append(text);
+    });
+    createWindows();
+    FrmMain->show();
+    paint();
+
+    const uint8_t *at = actions;
+    const uint8_t *end = actions + std::min<size_t>(size, 64);
+    while (at < end) {
+        const uint8_t action = *at++;
+        const uint8_t arg = at < end ? *at : 0;
+        switch (action % 16) {
+        case 0:
+            FrmMain->btnNext->click();
+            break;
+        case 1:
+            FrmMain->btnPre->click();
+            break;
+        case 2:
+            answerButton(arg, FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
+                FrmMain->btnCorrect, FrmMain->btnWrong)
+                ->click();
+            ++at;
+            break;
+        case 3:
+            FrmMain->btnSaveWrong->click();
+            break;
+        case 4:
+            FrmMain->btnShowCorrectAnswer->click();
+            break;
+        case 5:
+            FrmMain->sbtnSXLX->click();
+            break;
+        case 6:
+            FrmMain->sbtnSJLX->click();
+            break;
+        case 7:
+            practiseScope(FrmMain->sbtnZJLX, FrmZJLX, arg);
+            ++at;
+            break;
+        case 8:
+            practiseScope(FrmMain->sbtnZXLX, FrmZXLX, arg);
+            ++at;
+            break;
+        case 9:
+            practiseScope(FrmMain->sbtnCTLX, FrmCTLX, arg);
+            ++at;
+            break;
+        case 10:
+            clickCell(FrmMain->sg, arg | (action & 0xF0) << 4);
+            ++at;
+            break;
+        case 11: {
+            static const int keys[] = { Qt::Key_A, Qt::Key_2, Qt::Key_D, Qt::Key_PageDown,
+                Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Left, Qt::Key_End };
+            pressKey(FrmMain, keys[arg % 8]);
+            ++at;
+            break;
+        }
+        case 12: // the timed advance, three ticks from its shortest delay
+            FrmMain->cbRightAutoNext->setChecked(arg & 1);
+            FrmMain->cbWrongAutoNext->setChecked(arg & 2);
+            FrmMain->cbAutoSetWrong->setChecked(arg & 4);
+            FrmMain->cbAutoNext->setCurrentIndex(1);
+            // The timer's handler, run through the guard as its connection runs it.
+            for (int tick = 0; tick < 3; ++tick)
+                guarded([] { FrmMain->tmAutoNextTimer(); });
+            FrmMain->cbAutoNext->setCurrentIndex(0);
+            ++at;
+            break;
+        case 13:
+            clickPicture(FrmMain->imgTest);
+            break;
+        case 14:
+            examActions(at, end);
+            break;
+        default:
+            paint();
+            break;
+        }
+    }
+    paint();
+    destroyWindows();
+    setMessageRoutine({});
+    return errors;
+}

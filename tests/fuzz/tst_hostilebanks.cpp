@@ -1,0 +1,189 @@
+// Hostile and broken banks: the program started, driven and ended over banks
+// that hold what no honest tool writes. Nothing may crash or hang, and every
+// failure is an error box that says what went wrong. The rows built here name
+// each kind of damage; the fuzz target's seeds and every input it ever found
+// a fault with (corpus/, regressions/) are replayed as rows as well.
+#include "hostilebank.h"
+#include "hostiledrive.h"
+
+#include "app/application.h"
+#include "practice/randomdraw.h"
+#include "testbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+Q_DECLARE_METATYPE(HostileBank)
+
+namespace {
+
+// Every action of the driver once, with an exam handed in at the end.
+const QByteArray kEveryAction
+    = QByteArray::fromHex("05 00 01 0200 0204 03 04 0d 06 00 0700 0881 0900 0a03 0b00 0b03 0c07 0f"
+                          "0e 00 01 0202 0301 04 0205 05");
+
+HostileBank withFirstRow(HostileBank::Schema schema, const QVector<HostileValue> &first)
+{
+    HostileBank bank;
+    bank.schema = schema;
+    bank.rows.append(first);
+    for (int id = 2; id <= 30; ++id)
+        bank.rows.append(soundRow(id));
+    return bank;
+}
+
+// A sound first question with one column replaced.
+HostileBank firstRowWith(const char *column, const HostileValue &value,
+    HostileBank::Schema schema = HostileBank::Schema::Program)
+{
+    QVector<HostileValue> row = soundRow(1);
+    row[hostileColumn(column)] = value;
+    return withFirstRow(schema, row);
+}
+
+HostileBank pictureQuestion(const QByteArray &picture)
+{
+    QVector<HostileValue> row = soundRow(1);
+    row[hostileColumn("testCategory")] = HostileValue::number(2);
+    row[hostileColumn("pic")] = HostileValue::blob(picture);
+    return withFirstRow(HostileBank::Schema::Program, row);
+}
+
+HostileBank everyColumn(const HostileValue &value, HostileBank::Schema schema)
+{
+    QVector<HostileValue> row(hostileColumns().size(), value);
+    row[0] = HostileValue::number(1);
+    return withFirstRow(schema, row);
+}
+
+} // namespace
+
+class TestHostileBanks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void builtBanks_data();
+    void builtBanks();
+    void fuzzInputs_data();
+    void fuzzInputs();
+};
+
+void TestHostileBanks::initTestCase()
+{
+    applySkin();
+}
+
+void TestHostileBanks::builtBanks_data()
+{
+    using S = HostileBank::Schema;
+    using V = HostileValue;
+    QTest::addColumn<HostileBank>("bank");
+    QTest::addColumn<QString>("expected"); // in one of the error boxes; empty: no box needed
+
+    HostileBank textIds;
+    textIds.schema = S::Untyped;
+    for (const char *id : { "1", "abc", "1 or 1=1", "" })
+        textIds.rows.append(QVector<HostileValue> { V::text(id) } + soundRow(0).mid(1));
+    QTest::newRow("ids that are text") << textIds << QString();
+
+    HostileBank oddIds;
+    for (qint64 id : { qint64(-5), qint64(0), std::numeric_limits<qint64>::max(),
+             std::numeric_limits<qint64>::min() + 1, qint64(903), qint64(1) })
+        oddIds.rows.append(soundRow(id));
+    QTest::newRow("negative and huge ids") << oddIds << QString();
+
+    QTest::newRow("a question of 1 MB")
+        << firstRowWith("question", V::text(QByteArray("\xBB\xFA", 2).repeated(512 * 1024)))
+        << QString();
+    QTest::newRow("an answer of 1 MB")
+        << firstRowWith("Answer", V::text(QByteArray("A").repeated(1024 * 1024))) << QString();
+    QTest::newRow("NUL bytes in texts")
+        << firstRowWith("question", V::text(QByteArray("ab\0cd\0", 6))) << QString();
+    QTest::newRow("an answer with a NUL byte")
+        << firstRowWith("Answer", V::text(QByteArray("A\0", 2))) << QString();
+    QTest::newRow("bytes that are no code page 936")
+        << firstRowWith("question", V::text(QByteArray("\x81\xFF\x80\xFE", 4))) << QString();
+    QTest::newRow("a picture name that leaves the folder")
+        << firstRowWith("picName", V::text("../../etc/passwd")) << QString();
+    QTest::newRow("real numbers everywhere")
+        << everyColumn(V::realNumber(-1e308), S::Program) << QString();
+    QTest::newRow("blobs everywhere, untyped")
+        << everyColumn(V::blob(HostilePicture::notAPicture()), S::Untyped) << "Not a Blob field";
+    QTest::newRow("NULL everywhere") << everyColumn(V::null(), S::Program) << QString();
+    QTest::newRow("kind and answer kind out of range")
+        << firstRowWith("testType", V::number(std::numeric_limits<qint64>::min())) << QString();
+
+    QTest::newRow("a truncated picture")
+        << pictureQuestion(HostilePicture::truncated()) << "Picture could not be read";
+    QTest::newRow("bytes that are no picture")
+        << pictureQuestion(HostilePicture::notAPicture()) << "Picture could not be read";
+    QTest::newRow("a JPEG claiming 60000 x 60000") << pictureQuestion(
+        HostilePicture::jpegClaiming(60000, 60000)) << "Picture too large: 60000 x 60000 pixels";
+    QTest::newRow("a JPEG claiming more than its decoder takes") << pictureQuestion(
+        HostilePicture::jpegClaiming(65535, 65535)) << "Picture could not be read";
+    QTest::newRow("a PNG claiming 100000 x 100000")
+        << pictureQuestion(HostilePicture::pngClaiming(100000, 100000)) << "Picture too large";
+    QTest::newRow("a PNG of 2800 x 2800 without its data")
+        << pictureQuestion(HostilePicture::pngClaiming(2800, 2800)) << QString();
+    QTest::newRow("a PNG claiming no size")
+        << pictureQuestion(HostilePicture::pngClaiming(0, 0)) << "Picture could not be read";
+
+    HostileBank missing;
+    missing.schema = S::MissingColumns;
+    missing.rows.append(soundRow(1));
+    QTest::newRow("no Answer and no pic column") << missing << "Field not found in dataset: Answer";
+    HostileBank noTable;
+    noTable.schema = S::NoTable;
+    QTest::newRow("no tb_test") << noTable << "no such table: tb_test";
+    QTest::newRow("an empty tb_test") << HostileBank() << QString();
+}
+
+void TestHostileBanks::builtBanks()
+{
+    QFETCH(HostileBank, bank);
+    QFETCH(QString, expected);
+    BankDir dir;
+    QVERIFY(writeHostileBank(dir.bankPath(), bank));
+    seedQuestionDraws(1);
+    const QStringList errors = driveProgram(
+        reinterpret_cast<const uint8_t *>(kEveryAction.constData()), size_t(kEveryAction.size()));
+    for (const QString &error : errors)
+        QVERIFY2(isClearError(error), qPrintable(error));
+    if (!expected.isEmpty()) {
+        QVERIFY2(std::any_of(errors.cbegin(), errors.cend(),
+                     [&](const QString &e) { return e.contains(expected); }),
+            qPrintable(errors.join(QLatin1String(" | "))));
+    }
+}
+
+void TestHostileBanks::fuzzInputs_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    for (const char *folder : { "corpus", "regressions" }) {
+        const QDir dir(QStringLiteral(DRV_SOURCE_DIR "/tests/fuzz/") + QLatin1String(folder));
+        for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                QTest::addRow("%s/%s", folder, qPrintable(name)) << file.readAll();
+        }
+    }
+}
+
+void TestHostileBanks::fuzzInputs()
+{
+    QFETCH(QByteArray, input);
+    BankDir dir;
+    const auto *data = reinterpret_cast<const uint8_t *>(input.constData());
+    size_t used = 0;
+    const HostileBank bank = bankFromBytes(data, size_t(input.size()), &used);
+    QVERIFY(writeHostileBank(dir.bankPath(), bank));
+    seedQuestionDraws(1);
+    const QStringList errors = driveProgram(data + used, size_t(input.size()) - used);
+    for (const QString &error : errors)
+        QVERIFY2(isClearError(error), qPrintable(error));
+}
+
+QTEST_MAIN(TestHostileBanks)
+#include "tst_hostilebanks.moc"
