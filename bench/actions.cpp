@@ -7,6 +7,8 @@
 #include "app/MainFrm.h"
 #include "app/application.h"
 #include "exam/QZMNFrm2.h"
+#include "import/ImportPicFrm.h"
+#include "import/pictureimport.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +46,13 @@ QStringList &errorBoxes()
 {
     static QStringList boxes;
     return boxes;
+}
+
+// The program's own messages (the import's count).
+QStringList &messages()
+{
+    static QStringList shown;
+    return shown;
 }
 
 void expect(bool condition, const QString &what)
@@ -97,8 +107,7 @@ RunningProgram::RunningProgram(const QString &bankDir)
     QDir::setCurrent(bankDir);
     errorBoxes().clear();
     setMessageRoutine([](MessageKind kind, const QString &text) {
-        if (kind == MessageKind::Error)
-            errorBoxes().append(text);
+        (kind == MessageKind::Error ? errorBoxes() : messages()).append(text);
     });
     createWindows();
     FrmMain->show();
@@ -117,7 +126,7 @@ void paintPending()
     QCoreApplication::processEvents();
 }
 
-Measured measureNextOntoPicture(Floor &floor, const QVector<int> &pictureIds, int reps)
+Measured measureNextOntoPicture(Floors floors, const QVector<int> &pictureIds, int reps)
 {
     Measured m;
     m.action = QStringLiteral("\"下一题\" onto a picture question");
@@ -138,12 +147,13 @@ Measured measureNextOntoPicture(Floor &floor, const QVector<int> &pictureIds, in
         expect(FrmMain->lblQuestion->text().startsWith(QString::number(id) + ".("),
             "the next question");
         expect(FrmMain->imgTest->hasPicture(), "the question's picture");
-        m.floor.add(timeMs([&] { floor.pointQuery(id); }));
+        m.floor.add(timeMs([&] { floors.one.pointQuery(id); }));
+        m.perStatement.add(timeMs([&] { floors.perStatement.pointQuery(id); }));
     }
     return m;
 }
 
-Measured measureChapterList(Floor &floor, int chapterSize, int reps)
+Measured measureChapterList(Floors floors, int chapterSize, int reps)
 {
     Measured m;
     m.action = QStringLiteral("a chapter list of %1 questions loaded").arg(chapterSize);
@@ -165,18 +175,19 @@ Measured measureChapterList(Floor &floor, int chapterSize, int reps)
             "the list's first cell");
         expect(FrmMain->lblQuestion->text().startsWith(QLatin1String("1.(")),
             "the list's first question");
-        m.floor.add(timeMs([&] { floor.countAndIds(QStringLiteral("1")); }));
+        m.floor.add(timeMs([&] { floors.one.countAndIds(QStringLiteral("1")); }));
+        m.perStatement.add(timeMs([&] { floors.perStatement.countAndIds(QStringLiteral("1")); }));
     }
     return m;
 }
 
-Measured measureExamStart(Floor &floor, int reps)
+Measured measureExamStart(Floors floors, int reps)
 {
     Measured m;
     m.action = QStringLiteral("exam start");
     for (int rep = 0; rep < reps; ++rep) {
         // An exam follows practice: there are answers to clear.
-        floor.storeAnswer(pick(1, 902), QStringLiteral("A"));
+        floors.one.storeAnswer(pick(1, 902), QStringLiteral("A"));
         {
             ActionTimer t(m);
             FrmQZMN2->show();
@@ -192,13 +203,15 @@ Measured measureExamStart(Floor &floor, int reps)
         FrmQZMN2->SelectCardCell(QString::number(pick(1, 100)));
         FrmQZMN2->hide();
         paintPending();
-        floor.storeAnswer(pick(1, 902), QStringLiteral("A"));
-        m.floor.add(timeMs([&] { floor.examStart(); }));
+        floors.one.storeAnswer(pick(1, 902), QStringLiteral("A"));
+        m.floor.add(timeMs([&] { floors.one.examStart(); }));
+        floors.one.storeAnswer(pick(1, 902), QStringLiteral("A"));
+        m.perStatement.add(timeMs([&] { floors.perStatement.examStart(); }));
     }
     return m;
 }
 
-Measured measureAnswer(Floor &floor, int questions, int reps)
+Measured measureAnswer(Floors floors, int questions, int reps)
 {
     Measured m;
     m.action = QStringLiteral("an answer recorded");
@@ -223,10 +236,47 @@ Measured measureAnswer(Floor &floor, int questions, int reps)
         expect(FrmMain->lblUserAnswer->text() == answer, "the answer given");
         // The floor starts from the same unanswered row: a row rewritten with
         // the bytes it already holds would not be written at all.
-        floor.storeAnswer(id, QString());
-        m.floor.add(timeMs([&] { floor.storeAnswer(id, answer); }));
-        floor.storeAnswer(id, QString());
+        floors.one.storeAnswer(id, QString());
+        m.floor.add(timeMs([&] { floors.one.storeAnswer(id, answer); }));
+        floors.one.storeAnswer(id, QString());
+        m.perStatement.add(timeMs([&] { floors.perStatement.storeAnswer(id, answer); }));
+        floors.one.storeAnswer(id, QString());
+        // The same update in a transaction that is rolled back: no commit.
+        floors.one.begin();
+        m.uncommitted.add(timeMs([&] { floors.one.storeAnswer(id, answer); }));
+        floors.one.rollback();
     }
-    floor.clearAnswers();
+    floors.one.clearAnswers();
+    return m;
+}
+
+Measured measureImport(Floors floors, int reps)
+{
+    Measured m;
+    QVector<QPair<qint64, QByteArray>> pictures;
+    for (const auto &[id, name] : floors.one.pictureNames()) {
+        QFile file(pictureFilePath(pictureFolder(), name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("bench: no picture file " + file.fileName().toStdString());
+        pictures.append({ id, file.readAll() });
+    }
+    m.action = QStringLiteral("picture import of %1 pictures").arg(pictures.size());
+    for (int rep = 0; rep < reps; ++rep) {
+        floors.one.clearPictures();
+        messages().clear();
+        {
+            ActionTimer t(m);
+            click(FrmImportPic->btnImport);
+            t.shown();
+            paintPending();
+            t.painted();
+        }
+        expect(messages() == QStringList { importedCountText(int(pictures.size())) },
+            "the import's count");
+        floors.one.clearPictures();
+        m.floor.add(timeMs([&] { floors.one.storePictures(pictures); }));
+        floors.one.clearPictures();
+        m.perStatement.add(timeMs([&] { floors.perStatement.storePictures(pictures); }));
+    }
     return m;
 }

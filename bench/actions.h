@@ -7,6 +7,13 @@
 
 class Floor;
 
+// The two floors of a bank: one connection, and one connection per statement.
+struct Floors
+{
+    Floor &one;
+    Floor &perStatement;
+};
+
 // One user action measured on the real windows, beside its floor.
 struct Measured
 {
@@ -17,6 +24,11 @@ struct Measured
     // The same, up to the window's next frame painted (offscreen).
     Samples painted;
     Samples floor;
+    // The floor's statements on a connection each, as the bank layer runs them.
+    Samples perStatement;
+    // The answer's floor inside a transaction that is rolled back: without
+    // its commit (measured for the answer only).
+    Samples uncommitted;
     // Per action: connections opened and commits of changed rows.
     double opens = 0;
     double commits = 0;
@@ -41,7 +53,11 @@ private:
 void paintPending();
 
 // The measurements. Each leaves the stored answers empty.
-Measured measureNextOntoPicture(Floor &floor, const QVector<int> &pictureIds, int reps);
-Measured measureChapterList(Floor &floor, int chapterSize, int reps);
-Measured measureExamStart(Floor &floor, int reps);
-Measured measureAnswer(Floor &floor, int questions, int reps);
+Measured measureNextOntoPicture(Floors floors, const QVector<int> &pictureIds, int reps);
+Measured measureChapterList(Floors floors, int chapterSize, int reps);
+Measured measureExamStart(Floors floors, int reps);
+Measured measureAnswer(Floors floors, int questions, int reps);
+// The import window's button over the whole picture folder, into a bank
+// whose pictures were cleared first (bytes equal to the stored ones would
+// not be written at all).
+Measured measureImport(Floors floors, int reps);

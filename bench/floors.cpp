@@ -89,8 +89,34 @@ sqlite3 *openBank(const QString &path)
 
 } // namespace
 
-Floor::Floor(const QString &bankPath)
-    : m_db(openBank(bankPath))
+// The connection one statement runs on: the floor's own, or one opened for
+// the statement and closed after it.
+class Floor::Use
+{
+public:
+    explicit Use(Floor &floor)
+        : m_floor(floor)
+        , m_db(floor.m_connections == Connections::PerStatement ? openBank(floor.m_path)
+                                                                : floor.m_db)
+    { }
+    ~Use()
+    {
+        if (m_db != m_floor.m_db)
+            sqlite3_close_v2(m_db);
+    }
+    Use(const Use &) = delete;
+    Use &operator=(const Use &) = delete;
+    operator sqlite3 *() const { return m_db; }
+
+private:
+    Floor &m_floor;
+    sqlite3 *m_db;
+};
+
+Floor::Floor(const QString &bankPath, Connections connections)
+    : m_path(bankPath)
+    , m_connections(connections)
+    , m_db(openBank(bankPath))
 { }
 
 Floor::~Floor()
@@ -100,12 +126,14 @@ Floor::~Floor()
 
 void Floor::exec(const char *sql)
 {
-    check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), m_db, sql);
+    Use db(*this);
+    check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db, sql);
 }
 
 QByteArray Floor::pointQuery(qint64 id, bool decodePicture)
 {
-    Statement s(m_db, QByteArray(kQuestionStatement));
+    Use db(*this);
+    Statement s(db, QByteArray(kQuestionStatement));
     sqlite3_bind_int64(s.get(), 1, id);
     const QByteArray picture = s.readAll();
     if (decodePicture && !picture.isEmpty()) {
@@ -118,29 +146,38 @@ QByteArray Floor::pointQuery(qint64 id, bool decodePicture)
 
 void Floor::countAndIds(const QString &chapter)
 {
-    Statement count(m_db, chapterCountStatement(chapter).toLatin1());
-    count.readAll();
-    Statement ids(m_db, chapterIdStatement(chapter).toLatin1());
+    {
+        Use db(*this);
+        Statement count(db, chapterCountStatement(chapter).toLatin1());
+        count.readAll();
+    }
+    Use db(*this);
+    Statement ids(db, chapterIdStatement(chapter).toLatin1());
     ids.readAll();
 }
 
 void Floor::examStart()
 {
     exec(kClearAnswers);
-    Statement paper(m_db, QByteArray(kPaperStatement));
-    check(sqlite3_step(paper.get()), m_db, "paper");
-    const qint64 first = sqlite3_column_int64(paper.get(), 0);
-    paper.readAll();
+    qint64 first = 0;
+    {
+        Use db(*this);
+        Statement paper(db, QByteArray(kPaperStatement));
+        check(sqlite3_step(paper.get()), db, "paper");
+        first = sqlite3_column_int64(paper.get(), 0);
+        paper.readAll();
+    }
     pointQuery(first);
 }
 
 void Floor::storeAnswer(qint64 id, const QString &answer)
 {
-    Statement s(m_db, QByteArray(kStoreAnswer));
+    Use db(*this);
+    Statement s(db, QByteArray(kStoreAnswer));
     const QByteArray text = toCodePage(answer);
     sqlite3_bind_text(s.get(), 1, text.constData(), int(text.size()), SQLITE_STATIC);
     sqlite3_bind_int64(s.get(), 2, id);
-    check(sqlite3_step(s.get()), m_db, "store answer");
+    check(sqlite3_step(s.get()), db, "store answer");
 }
 
 void Floor::clearAnswers()
@@ -160,53 +197,31 @@ void Floor::rollback()
 
 void Floor::storePictures(const QVector<QPair<qint64, QByteArray>> &pictures)
 {
+    // The import holds one connection for all its pictures.
+    Use db(*this);
     for (const auto &[id, bytes] : pictures) {
-        Statement s(m_db, QByteArray(kStorePicture));
+        Statement s(db, QByteArray(kStorePicture));
         sqlite3_bind_blob64(
             s.get(), 1, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_STATIC);
         sqlite3_bind_int64(s.get(), 2, id);
-        check(sqlite3_step(s.get()), m_db, "store picture");
+        check(sqlite3_step(s.get()), db, "store picture");
     }
 }
 
-void Floor::prepareOnly()
+QVector<QPair<qint64, QString>> Floor::pictureNames()
 {
-    Statement s(m_db, QByteArray(kQuestionStatement));
+    QVector<QPair<qint64, QString>> names;
+    Use db(*this);
+    Statement s(db, QByteArray("select id, picName from tb_test where picName<>''"));
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+        names.append({ sqlite3_column_int64(s.get(), 0),
+            fromCodePage(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 1)),
+                sqlite3_column_bytes(s.get(), 1))) });
+    }
+    return names;
 }
 
-double connectionCostMs(const QString &bankPath, int runs)
+void Floor::clearPictures()
 {
-    Samples withOpen;
-    Samples onOpen;
-    Floor floor(bankPath);
-    for (int i = 0; i < runs; ++i) {
-        withOpen.add(timeMs([&] {
-            sqlite3 *db = openBank(bankPath);
-            {
-                Statement s(db, QByteArray(kQuestionStatement));
-            }
-            sqlite3_close_v2(db);
-        }));
-        onOpen.add(timeMs([&] { floor.prepareOnly(); }));
-    }
-    return withOpen.median() - onOpen.median();
-}
-
-double commitCostMs(const QString &bankPath, int runs)
-{
-    Samples own;
-    Samples inside;
-    Floor floor(bankPath);
-    for (int i = 0; i < runs; ++i) {
-        // A row rewritten with the bytes it holds is not written at all: every
-        // update here changes its row.
-        const QString answer = (i / 50) % 2 ? QStringLiteral("A") : QStringLiteral("B");
-        own.add(timeMs([&] { floor.storeAnswer(1 + i % 50, answer); }));
-        floor.begin();
-        inside.add(timeMs([&] { floor.storeAnswer(1 + i % 50, answer); }));
-        floor.rollback();
-    }
-    // Leave the answers as the next measurement expects them: none.
-    floor.clearAnswers();
-    return own.median() - inside.median();
+    exec("update tb_test set pic=NULL where picName<>''");
 }

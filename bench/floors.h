@@ -9,10 +9,17 @@ struct sqlite3;
 // The least work each measured action can cost: the same statements as the
 // program runs, on one connection opened once, with sqlite3 called directly,
 // and the same picture bytes decoded. Failures throw std::runtime_error.
+//
+// With Connections::PerStatement the same statements run the way the
+// program's bank layer runs them: each on a connection opened for it and
+// closed after it (the picture updates on one connection for all, as the
+// import holds one). The difference between the two is what that design
+// costs, the page cache that every new connection starts without included.
 class Floor
 {
 public:
-    explicit Floor(const QString &bankPath);
+    enum class Connections { One, PerStatement };
+    explicit Floor(const QString &bankPath, Connections connections = Connections::One);
     ~Floor();
     Floor(const Floor &) = delete;
     Floor &operator=(const Floor &) = delete;
@@ -33,20 +40,15 @@ public:
     void rollback();
     // One single-row picture update per entry, one transaction each.
     void storePictures(const QVector<QPair<qint64, QByteArray>> &pictures);
-    // Preparing and finalizing the question statement (no step).
-    void prepareOnly();
+    // Every question that names a picture: its id and picName, in bank order.
+    QVector<QPair<qint64, QString>> pictureNames();
+    // No question holds a picture (one transaction).
+    void clearPictures();
 
 private:
+    class Use;
     void exec(const char *sql);
+    QString m_path;
+    Connections m_connections;
     sqlite3 *m_db = nullptr;
 };
-
-// What opening and closing one connection adds to a statement: a connection
-// opened, the question statement prepared (which reads the schema on a new
-// connection), finalized and the connection closed, less the same prepare
-// on an open connection. Median over many runs, in milliseconds.
-double connectionCostMs(const QString &bankPath, int runs);
-
-// What the commit of a one-row update adds: the update in its own
-// transaction less the same update inside an open one. Median, in ms.
-double commitCostMs(const QString &bankPath, int runs);

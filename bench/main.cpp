@@ -26,7 +26,7 @@ struct Totals
     double memoryGrowth = 0;
 };
 
-Row rowFor(const BenchBank &bank, const Measured &m, double connectionMs, double commitMs)
+Row rowFor(const BenchBank &bank, const Measured &m, double commitMs)
 {
     Row row;
     row.bank = bank.name;
@@ -36,8 +36,8 @@ Row rowFor(const BenchBank &bank, const Measured &m, double connectionMs, double
     row.p95 = m.shown.p95();
     row.paintedP95 = m.painted.p95();
     row.floorMedian = m.floor.median();
+    row.perStatementMedian = m.perStatement.median();
     row.opens = m.opens;
-    row.openCloseMs = m.opens * connectionMs;
     row.commits = m.commits;
     row.commitMs = m.commits * commitMs;
     return row;
@@ -46,27 +46,31 @@ Row rowFor(const BenchBank &bank, const Measured &m, double connectionMs, double
 void account(Totals &totals, const Row &row)
 {
     totals.worstRatio = std::max(totals.worstRatio, row.ratio());
-    totals.worstP95 = std::max(totals.worstP95, row.p95);
+    if (row.withinFrame)
+        totals.worstP95 = std::max(totals.worstP95, row.p95);
 }
 
 void benchBank(const BenchBank &source, const QString &root, Totals &totals)
 {
     const BenchBank bank
         = copyBank(source, QDir(root).filePath(source.name + QStringLiteral(" work")));
-    const double connectionMs = connectionCostMs(bank.bankPath(), 300);
-    const double commitMs = commitCostMs(bank.bankPath(), 100);
 
     QVector<Row> rows;
+    double commitMs = 0;
     {
-        Floor floor(bank.bankPath());
+        Floor one(bank.bankPath());
+        Floor perStatement(bank.bankPath(), Floor::Connections::PerStatement);
+        const Floors floors { one, perStatement };
         RunningProgram program(bank.dir);
-        rows.append(rowFor(
-            bank, measureNextOntoPicture(floor, bank.pictureIds, 400), connectionMs, commitMs));
-        rows.append(
-            rowFor(bank, measureChapterList(floor, bank.chapterOne, 200), connectionMs, commitMs));
-        rows.append(rowFor(bank, measureExamStart(floor, 200), connectionMs, commitMs));
-        rows.append(
-            rowFor(bank, measureAnswer(floor, bank.questions, 200), connectionMs, commitMs));
+        // The answer first: its floor with and without the commit prices a commit.
+        const Measured answer = measureAnswer(floors, bank.questions, 200);
+        commitMs = std::max(0.0, answer.floor.median() - answer.uncommitted.median());
+        rows.append(rowFor(bank, measureNextOntoPicture(floors, bank.pictureIds, 400), commitMs));
+        rows.append(rowFor(bank, measureChapterList(floors, bank.chapterOne, 200), commitMs));
+        rows.append(rowFor(bank, measureExamStart(floors, 200), commitMs));
+        rows.append(rowFor(bank, answer, commitMs));
+        rows.append(rowFor(bank, measureImport(floors, 8), commitMs));
+        rows.last().withinFrame = false;
     }
     for (const Row &row : rows) {
         printRow(row);
@@ -82,13 +86,17 @@ void benchBank(const BenchBank &source, const QString &root, Totals &totals)
     coldRow.p95 = cold.program.p95();
     coldRow.floorMedian = cold.floor.median();
     coldRow.opens = -1;
+    coldRow.commits = -1;
+    coldRow.withinFrame = false;
     printRow(coldRow);
-    totals.worstRatio = std::max(totals.worstRatio, coldRow.ratio());
+    account(totals, coldRow);
     totals.coldStart = std::max(totals.coldStart, coldRow.median);
 
-    std::printf("%s: opening and closing one connection costs %.3f ms, the commit of a one-row "
-                "change %.2f ms\n",
-        bank.name.toUtf8().constData(), connectionMs, commitMs);
+    const Row &import = rows.last();
+    std::printf("%s: the commit of a one-row change costs %.2f ms; the import takes %.2f ms a "
+                "picture\n",
+        bank.name.toUtf8().constData(), commitMs,
+        import.commits > 0 ? import.median / import.commits : 0.0);
     std::fflush(stdout);
 }
 

@@ -27,11 +27,13 @@ QString share(double partMs, double wholeMs)
 
 void print(const QStringList &cells)
 {
-    static const int widths[] = { 10, 38, 5, 8, 8, 9, 8, 7, 6, 13, 8, 13 };
+    static const int widths[] = { 10, 38, 5, 8, 8, 8, 8, 6, 10, 6, 14, 7, 14 };
     QString line;
     for (int i = 0; i < cells.size(); ++i)
         line += padded(cells[i], widths[i], i >= 2) + QLatin1Char(' ');
-    std::printf("%s\n", line.trimmed().toUtf8().constData());
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    std::printf("%s\n", line.toUtf8().constData());
 }
 
 } // namespace
@@ -46,18 +48,23 @@ void printHeader()
 {
     print({ QStringLiteral("bank"), QStringLiteral("action"), QStringLiteral("n"),
         QStringLiteral("median"), QStringLiteral("p95"), QStringLiteral("painted"),
-        QStringLiteral("floor"), QStringLiteral("ratio"), QStringLiteral("opens"),
-        QStringLiteral("open/close"), QStringLiteral("commits"), QStringLiteral("commit") });
+        QStringLiteral("floor"), QStringLiteral("ratio"), QStringLiteral("floor with"),
+        QStringLiteral("opens"), QStringLiteral("connections"), QStringLiteral("commits"),
+        QStringLiteral("commits") });
     print({ QString(), QString(), QString(), QStringLiteral("ms"), QStringLiteral("ms"),
-        QStringLiteral("p95 ms"), QStringLiteral("ms"), QString(), QString(), QStringLiteral("ms"),
-        QString(), QStringLiteral("ms") });
+        QStringLiteral("p95 ms"), QStringLiteral("ms"), QString(), QStringLiteral("conn./stmt"),
+        QString(), QStringLiteral("cost ms"), QString(), QStringLiteral("cost ms") });
 }
 
 void printRow(const Row &row)
 {
+    const auto count = [](double n) {
+        return n < 0 ? QStringLiteral("-") : QString::number(n, 'f', n == qRound(n) ? 0 : 1);
+    };
     print({ row.bank, row.action, QString::number(row.n), ms(row.median), ms(row.p95),
         row.paintedP95 < 0 ? QStringLiteral("-") : ms(row.paintedP95), ms(row.floorMedian),
-        QString::number(row.ratio(), 'f', 2), QString::number(row.opens, 'f', 1),
-        share(row.openCloseMs, row.median), QString::number(row.commits, 'f', 1),
+        QString::number(row.ratio(), 'f', 2),
+        row.perStatementMedian < 0 ? QStringLiteral("-") : ms(row.perStatementMedian),
+        count(row.opens), share(row.designMs(), row.median), count(row.commits),
         share(row.commitMs, row.median) });
 }

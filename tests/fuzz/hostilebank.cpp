@@ -3,7 +3,9 @@
 #include "bank/codepage.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 #include <sqlite3.h>
@@ -272,8 +274,36 @@ HostileBank bankFromBytes(const uint8_t *data, size_t size, size_t *used)
     return bank;
 }
 
+namespace {
+
+void writePictureFolder(const QString &bankPath, const HostileBank &bank)
+{
+    QDir folder(QFileInfo(bankPath).dir().filePath(QStringLiteral("Vestrel驾考图片")));
+    folder.removeRecursively();
+    QDir().mkpath(folder.path());
+    const int nameColumn = hostileColumn("picName");
+    const int picColumn = hostileColumn("pic");
+    for (const QVector<HostileValue> &row : bank.rows) {
+        const HostileValue &name = row.value(nameColumn);
+        if (name.kind != HostileValue::Text)
+            continue;
+        // As the import reads the name: decoded from code page 936.
+        const QString fileName = fromCodePage(name.bytes) + QStringLiteral(".JPEG");
+        if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1String(".."))
+            || fileName.contains(QChar(0)))
+            continue;
+        const HostileValue &pic = row.value(picColumn);
+        QFile file(folder.filePath(fileName));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(pic.kind == HostileValue::Blob ? pic.bytes : HostilePicture::jpeg());
+    }
+}
+
+} // namespace
+
 bool writeHostileBank(const QString &path, const HostileBank &bank)
 {
+    writePictureFolder(path, bank);
     QFile::remove(path);
     sqlite3 *db = nullptr;
     if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {

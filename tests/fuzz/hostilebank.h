@@ -64,6 +64,8 @@ QByteArray pngClaiming(int width, int height); // a PNG with that size, valid ch
 // Reads a bank description from arbitrary bytes; every input gives a bank.
 HostileBank bankFromBytes(const uint8_t *data, size_t size, size_t *used);
 
-// Writes path (replacing it) as the description says. Returns false when the
-// file cannot be made at all.
+// Writes path (replacing it) as the description says, and beside it the
+// picture folder Vestrel驾考图片 that the import reads: for every row whose
+// picName makes a file name, <picName>.JPEG holding the row's pic when that is
+// a blob, else a sound JPEG. Returns false when the bank cannot be made.
 bool writeHostileBank(const QString &path, const HostileBank &bank);

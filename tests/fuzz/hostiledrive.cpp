@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "exam/QZMNFrm2.h"
 #include "exam/SubmitFrm.h"
+#include "import/ImportPicFrm.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
@@ -144,7 +145,7 @@ QStringList driveProgram(const uint8_t *actions, size_t size)
     while (at < end) {
         const uint8_t action = *at++;
         const uint8_t arg = at < end ? *at : 0;
-        switch (action % 16) {
+        switch (action % 17) {
         case 0:
             FrmMain->btnNext->click();
             break;
@@ -208,6 +209,9 @@ QStringList driveProgram(const uint8_t *actions, size_t size)
             break;
         case 14:
             examActions(at, end);
+            break;
+        case 15:
+            FrmImportPic->btnImport->click();
             break;
         default:
             paint();

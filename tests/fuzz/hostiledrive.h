@@ -9,7 +9,8 @@
 // every window created and the main window shown (start-up), then actions
 // read from bytes: moving, answering, the book, the answer reveal, the scope
 // dialogs, the timed advance, an exam with its countdown and confirmation,
-// the picture viewer. The windows are destroyed again at the end.
+// the picture viewer, the picture import. The windows are destroyed again at
+// the end.
 //
 // Returns the text of every error box shown. The program's own message boxes
 // (the exam result) are not in it.

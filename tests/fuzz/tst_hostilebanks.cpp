@@ -18,7 +18,8 @@ Q_DECLARE_METATYPE(HostileBank)
 
 namespace {
 
-// Every action of the driver once, with an exam handed in at the end.
+// Every action of the driver once (the picture import after the timed
+// advance, then moves over what it stored), with an exam handed in at the end.
 const QByteArray kEveryAction
     = QByteArray::fromHex("05 00 01 0200 0204 03 04 0d 06 00 0700 0881 0900 0a03 0b00 0b03 0c07 0f"
                           "0e 00 01 0202 0301 04 0205 05");
