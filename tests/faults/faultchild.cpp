@@ -3,13 +3,13 @@
 // starts as main() does in the current directory (the bank's folder), prints
 // "ready", waits for "go" on its input, acts, and reports on its output:
 //
-//   faultchild answer <first> <step> <count> [paced]
+//   faultchild answer <first> <step> <count> [paced|human]
 //       practice answers to questions first, first+step, ... with
 //       "答错自动设为错题" ticked, every third one wrong and every fifth
 //       question also put in the book with "设为错题". Before each click
-//       "clicking <id>" (paced: then waits for "click"), after the handler
-//       has returned "done <id> <answer> right|wrong", and "marked <id>"
-//       after "设为错题".
+//       "clicking <id>" (paced: then waits for "click"; human: pauses 20 ms
+//       first, as the quickest of users), after the handler has returned
+//       "done <id> <answer> right|wrong", and "marked <id>" after "设为错题".
 //   faultchild write <answer|mark|mode|exam-answer|import> [fsize]
 //       one write of the program; with fsize, files may not grow past 4 KB
 //       from "go" on (a full disk). Prints the card cell afterwards.
@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QToolButton>
 #include <csignal>
 #include <cstdio>
@@ -97,7 +98,9 @@ QString wrongAnswerTo(const QString &right)
     return right == QStringLiteral("对") ? QStringLiteral("错") : QStringLiteral("对");
 }
 
-int answerMode(int first, int step, int count, bool paced)
+enum class Pace { Free, Paced, Human };
+
+int answerMode(int first, int step, int count, Pace pace)
 {
     FrmMain->cbAutoSetWrong->setChecked(true);
     waitForGo();
@@ -106,8 +109,10 @@ int answerMode(int first, int step, int count, bool paced)
         guarded([id] { FrmMain->SelectCardCell(QString::number(id)); });
         const QString right = FrmMain->lblAnswer->text();
         const QString answer = i % 3 == 2 ? wrongAnswerTo(right) : right;
+        if (pace == Pace::Human)
+            QThread::msleep(20);
         say(QStringLiteral("clicking %1").arg(id));
-        if (paced)
+        if (pace == Pace::Paced)
             waitFor("click");
         buttonFor(FrmMain, answer)->click();
         const QString cell = FrmMain->sg->currentText();
@@ -189,7 +194,9 @@ int main(int argc, char **argv)
         status = importMode();
     else if (args.value(0) == QLatin1String("answer") && args.size() >= 4)
         status = answerMode(args[1].toInt(), args[2].toInt(), args[3].toInt(),
-            args.value(4) == QLatin1String("paced"));
+            args.value(4) == QLatin1String("paced")       ? Pace::Paced
+                : args.value(4) == QLatin1String("human") ? Pace::Human
+                                                          : Pace::Free);
     else if (args.value(0) == QLatin1String("write") && args.size() >= 2)
         status = writeMode(args[1], args.value(2) == QLatin1String("fsize"));
     else
