@@ -138,7 +138,15 @@ int runBench(int argc, char **argv)
     Totals totals;
     for (const BenchBank &bank : banks)
         benchBank(bank, root.path(), totals);
-    std::printf("\n");
+    std::printf(
+        "\nmedian, p95: from the click to the state on screen; painted: to the next frame drawn.\n"
+        "floor: the same statements on one open connection, the same pictures decoded; ratio: "
+        "median / floor.\n"
+        "floor with conn./stmt: those statements with a connection each, as the bank layer "
+        "runs them;\nconnections cost: what that adds to the floor; commits cost: what the "
+        "action's commits add (share of its median).\n"
+        "worst p95 counts the actions a user waits one frame for, not the import or the cold "
+        "start.\n\n");
     for (const BenchBank &bank : banks)
         sessionMemory(bank, root.path(), totals);
     std::printf("worst ratio %.2f, worst p95 %.1f ms, cold start %.0f ms, memory growth %.1f MB\n",
