@@ -4,18 +4,20 @@
 #include "floors.h"
 #include "probes.h"
 
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm2.h"
-#include "import/ImportPicFrm.h"
-#include "import/pictureimport.h"
+#include "core/cardtext.h"
+#include "core/modetext.h"
+#include "core/pictureimport.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
-#include "practice/cardtext.h"
-#include "practice/questionlabel.h"
-#include "scope/ZJLXFrm.h"
-#include "scope/modetext.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
+#include "windows/scope/ZJLXFrm.h"
 
 #include <QApplication>
 #include <QDir>

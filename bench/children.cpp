@@ -1,10 +1,12 @@
 #include "children.h"
 
-#include "app/MainFrm.h"
 #include "app/application.h"
 #include "app/launch.h"
-#include "practice/question.h"
-#include "practice/questionlabel.h"
+#include "bank/statements.h"
+#include "core/launchfolder.h"
+#include "core/question.h"
+#include "platform/questionlabel.h"
+#include "windows/main/MainFrm.h"
 
 #include <QApplication>
 #include <QDir>

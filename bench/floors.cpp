@@ -1,9 +1,9 @@
 #include "floors.h"
 
 #include "bank/codepage.h"
-#include "exam/examrules.h"
-#include "practice/question.h"
-#include "scope/scopestatements.h"
+#include "bank/statements.h"
+#include "core/examrules.h"
+#include "core/question.h"
 
 #include <QFile>
 #include <QImage>

@@ -3,11 +3,11 @@
 #include "children.h"
 #include "clicks.h"
 
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm2.h"
-#include "exam/SubmitFrm.h"
-#include "scope/ZJLXFrm.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/exam/SubmitFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/scope/ZJLXFrm.h"
 
 #include <QApplication>
 #include <QFile>

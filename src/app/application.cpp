@@ -1,15 +1,15 @@
 #include "app/application.h"
 
-#include "app/AboutFrm.h"
-#include "app/MainFrm.h"
-#include "exam/QZMNFrm1.h"
-#include "exam/QZMNFrm2.h"
-#include "exam/SubmitFrm.h"
-#include "import/ImportPicFrm.h"
-#include "practice/BigImgFrm.h"
-#include "scope/CTLXFrm.h"
-#include "scope/ZJLXFrm.h"
-#include "scope/ZXLXFrm.h"
+#include "windows/about/AboutFrm.h"
+#include "windows/exam/QZMNFrm1.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/exam/SubmitFrm.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/scope/CTLXFrm.h"
+#include "windows/scope/ZJLXFrm.h"
+#include "windows/scope/ZXLXFrm.h"
+#include "windows/viewer/BigImgFrm.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,30 +1,11 @@
 #pragma once
 
-// The program's windows: each exists once, created hidden by createWindows()
-// in a fixed order, and reached through these program-wide references.
-// main() is: QApplication, createWindows(), show FrmMain, exec().
+#include "windows/forms.h"
 
-class TFrmMain;
-class TFrmQZMN2;
-class TFrmImportPic;
-class TFrmBigImg;
-class TFrmZJLX;
-class TFrmZXLX;
-class TFrmCTLX;
-class TFrmQZMN1;
-class TFrmSubmit;
-class TFrmAbout;
-
-extern TFrmMain *FrmMain;
-extern TFrmQZMN2 *FrmQZMN2;
-extern TFrmImportPic *FrmImportPic;
-extern TFrmBigImg *FrmBigImg;
-extern TFrmZJLX *FrmZJLX;
-extern TFrmZXLX *FrmZXLX;
-extern TFrmCTLX *FrmCTLX;
-extern TFrmQZMN1 *FrmQZMN1;
-extern TFrmSubmit *FrmSubmit;
-extern TFrmAbout *FrmAbout;
+// The program: its windows, each created once, hidden, by createWindows() in
+// a fixed order and reached through the program-wide references of
+// windows/forms.h. main() is: QApplication, createWindows(), show FrmMain,
+// exec().
 
 // Creates every window once, hidden: the main window first, then the exam,
 // picture import, picture viewer, the three scope dialogs, the exam notice,

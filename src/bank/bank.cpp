@@ -2,6 +2,7 @@
 
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
+#include "bank/statements.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,23 +249,22 @@ void WriteBank(const QString &sql, const QVariantList &params)
 
 void MarkWrong(const QString &id)
 {
-    WriteBank(QStringLiteral("update tb_test set easyWrong='Y' where  id=?"), { idParam(id) });
+    WriteBank(QLatin1String(kMarkWrongStatement), { idParam(id) });
 }
 
 void UnmarkWrong(const QString &id)
 {
-    WriteBank(QStringLiteral("update tb_test set easyWrong='' where  id=?"), { idParam(id) });
+    WriteBank(QLatin1String(kUnmarkWrongStatement), { idParam(id) });
 }
 
 void ClearUserAnswers()
 {
-    WriteBank(QStringLiteral("update tb_test  set userAnswer='' where userAnswer<>''"));
+    WriteBank(QLatin1String(kClearAnswersStatement));
 }
 
 void StoreUserAnswer(const QString &id, const QString &answer)
 {
-    WriteBank(
-        QStringLiteral("update tb_test set userAnswer=? where id=?"), { answer, idParam(id) });
+    WriteBank(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) });
 }
 
 QVariant idParam(const QString &id)

@@ -1,10 +1,12 @@
-list(APPEND DRV_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/bank.h
+list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/bank.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bank.h
     ${CMAKE_CURRENT_LIST_DIR}/bankerror.h
-    ${CMAKE_CURRENT_LIST_DIR}/codepage.h
     ${CMAKE_CURRENT_LIST_DIR}/codepage.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/resulttable.h
+    ${CMAKE_CURRENT_LIST_DIR}/codepage.h
     ${CMAKE_CURRENT_LIST_DIR}/resulttable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/resulttable.h
     ${CMAKE_CURRENT_LIST_DIR}/schema.h
+    ${CMAKE_CURRENT_LIST_DIR}/statements.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/statements.h
 )

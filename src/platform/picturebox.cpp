@@ -9,6 +9,10 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setImage(const QImage &image)
 {
+    if (image.isNull()) {
+        clearImage();
+        return;
+    }
     m_image = image;
     // QLabel's pixmap mirrors the picture, so that outside code can read it.
     setPixmap(QPixmap::fromImage(image));

@@ -14,7 +14,7 @@ public:
 
     explicit PictureBox(QWidget *parent = nullptr);
 
-    void setImage(const QImage &image);
+    void setImage(const QImage &image); // a null image clears the control
     void clearImage();
     bool hasPicture() const { return !m_image.isNull(); }
     const QImage &image() const { return m_image; }

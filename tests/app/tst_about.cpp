@@ -1,15 +1,15 @@
 // The About window and the four links to the maker's site, through the
 // replaced opener: nothing is handed to a browser.
-#include "app/AboutFrm.h"
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "app/maker.h"
+#include "core/maker.h"
 #include "platform/clicklabel.h"
 #include "platform/colors.h"
 #include "platform/picturebox.h"
 #include "platform/urlopener.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/about/AboutFrm.h"
+#include "windows/main/MainFrm.h"
 
 #include <QScopeGuard>
 #include <QTest>

@@ -1,17 +1,19 @@
 // The mock exam: the way in, the exam window and its card, answering and
 // moving, the countdown, the confirmation and the score.
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm1.h"
-#include "exam/QZMNFrm2.h"
-#include "exam/SubmitFrm.h"
-#include "exam/examrules.h"
+#include "core/cardtext.h"
+#include "core/examrules.h"
 #include "platform/picturebox.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
-#include "practice/cardtext.h"
-#include "practice/questionlabel.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm1.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/exam/SubmitFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
 
 #include <QApplication>
 #include <QFile>

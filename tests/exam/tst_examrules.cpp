@@ -1,7 +1,7 @@
 // The exam's rules without a window: countdown, score, result texts and the
 // notice button's place.
-#include "exam/examrules.h"
-#include "practice/cardtext.h"
+#include "core/cardtext.h"
+#include "core/examrules.h"
 
 #include <QTest>
 

@@ -1,14 +1,16 @@
 // The picture viewer "图片原图", opened from the practice and the exam
 // window's pictures.
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm2.h"
+#include "core/cardtext.h"
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
-#include "practice/BigImgFrm.h"
-#include "practice/cardtext.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
+#include "windows/viewer/BigImgFrm.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -18,13 +18,15 @@
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm2.h"
-#include "import/ImportPicFrm.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/stringgrid.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "hostiledrive.h"
 
 #include "app/application.h"
-#include "practice/randomdraw.h"
+#include "core/randomdraw.h"
 
 #include <QApplication>
 #include <QDir>

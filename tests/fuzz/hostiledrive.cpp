@@ -1,17 +1,19 @@
 #include "hostiledrive.h"
 
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm2.h"
-#include "exam/SubmitFrm.h"
-#include "import/ImportPicFrm.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
-#include "scope/CTLXFrm.h"
-#include "scope/ZJLXFrm.h"
-#include "scope/ZXLXFrm.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/exam/SubmitFrm.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
+#include "windows/scope/CTLXFrm.h"
+#include "windows/scope/ZJLXFrm.h"
+#include "windows/scope/ZXLXFrm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +114,7 @@ void examActions(const uint8_t *&at, const uint8_t *end)
             return;
         case 6: // the time runs out
             FrmQZMN2->lblTimeout->setText(QStringLiteral("00:01"));
-            FrmQZMN2->tmTimeoutTimer();
+            guarded([] { FrmQZMN2->tmTimeoutTimer(); });
             return;
         default:
             paint();

@@ -7,7 +7,7 @@
 #include "hostiledrive.h"
 
 #include "app/application.h"
-#include "practice/randomdraw.h"
+#include "core/randomdraw.h"
 #include "testbank.h"
 
 #include <QDir>

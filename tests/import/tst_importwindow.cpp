@@ -1,14 +1,14 @@
 // The picture import window as the user sees it, its caption fitting, and the
 // command line that reaches it.
 #include "app/application.h"
-#include "app/startoptions.h"
-#include "import/ImportPicFrm.h"
-#include "import/foldercaption.h"
-#include "import/folderlabel.h"
-#include "import/pictureimport.h"
+#include "core/pictureimport.h"
+#include "core/startoptions.h"
 #include "platform/fonts.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/import/foldercaption.h"
+#include "windows/import/folderlabel.h"
 
 #include <QDir>
 #include <QFontMetrics>

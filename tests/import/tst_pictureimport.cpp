@@ -2,10 +2,10 @@
 // drvbank tool, on small banks with real picture files and on the real bank.
 #include "app/application.h"
 #include "bank/bankerror.h"
-#include "import/ImportPicFrm.h"
-#include "import/pictureimport.h"
+#include "core/pictureimport.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/import/ImportPicFrm.h"
 
 #include <QDir>
 #include <QFile>

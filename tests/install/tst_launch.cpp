@@ -1,6 +1,7 @@
 // The folder a start works in: the current directory from a terminal, the
 // user's data folder with a demo bank from the desktop entry.
 #include "app/launch.h"
+#include "core/launchfolder.h"
 #include "testbank.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Card cell texts, question texts and the small rules around them.
-#include "practice/cardtext.h"
-#include "practice/question.h"
+#include "core/cardtext.h"
+#include "core/question.h"
 
 #include <QTest>
 

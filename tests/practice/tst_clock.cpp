@@ -1,15 +1,16 @@
 // The practice clock and the timed advance, driven by calling the tick
 // handlers: no test waits for real time, and the real timers are stopped
 // once their state has been looked at.
-#include "app/MainFrm.h"
 #include "app/application.h"
+#include "core/cardtext.h"
+#include "core/clocktext.h"
 #include "platform/messages.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
-#include "practice/cardtext.h"
-#include "practice/clocktext.h"
-#include "practice/questionlabel.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,14 @@
 // The main window on real banks: start-up, showing questions, the answer card
 // and banks that cannot be read.
-#include "app/MainFrm.h"
 #include "app/application.h"
+#include "core/cardtext.h"
 #include "platform/picturebox.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
-#include "practice/cardtext.h"
-#include "practice/questionlabel.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,15 @@
 // Practising on the main window: the whole-bank modes, moving between
 // questions, answering, the wrong-question book, the answer reveal and keys.
-#include "app/MainFrm.h"
 #include "app/application.h"
+#include "core/cardtext.h"
+#include "core/randomdraw.h"
 #include "platform/picturebox.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
-#include "practice/cardtext.h"
-#include "practice/questionlabel.h"
-#include "practice/randomdraw.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

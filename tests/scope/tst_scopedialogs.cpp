@@ -1,15 +1,16 @@
 // The scope dialogs driven from the main window's side buttons, on a small
 // bank and on the real-world bank.
-#include "app/MainFrm.h"
 #include "app/application.h"
+#include "core/cardtext.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
-#include "practice/cardtext.h"
-#include "practice/questionlabel.h"
 #include "program.h"
-#include "scope/CTLXFrm.h"
-#include "scope/ZJLXFrm.h"
-#include "scope/ZXLXFrm.h"
 #include "testbank.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
+#include "windows/scope/CTLXFrm.h"
+#include "windows/scope/ZJLXFrm.h"
+#include "windows/scope/ZXLXFrm.h"
 
 #include <QLabel>
 #include <QPushButton>

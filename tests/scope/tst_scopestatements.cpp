@@ -1,5 +1,5 @@
 // The scope dialogs' statements, to the blank.
-#include "scope/scopestatements.h"
+#include "bank/statements.h"
 
 #include <QTest>
 

@@ -1,8 +1,9 @@
 #include "program.h"
 
-#include "app/MainFrm.h"
 #include "app/application.h"
 #include "platform/stringgrid.h"
+#include "windows/main/MainFrm.h"
+#include "windows/main/PracticeCard.h"
 
 void startProgram()
 {

@@ -3,7 +3,7 @@
 #include "bank/bank.h"
 #include "bank/bankerror.h"
 #include "bank/schema.h"
-#include "import/pictureimport.h"
+#include "core/pictureimport.h"
 
 #include <QDir>
 #include <QFileInfo>

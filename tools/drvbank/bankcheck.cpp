@@ -3,8 +3,8 @@
 #include "bank/bank.h"
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
-#include "import/pictureimport.h"
-#include "practice/picturedata.h"
+#include "core/picturedata.h"
+#include "core/pictureimport.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "rowcheck.h"
 
 #include "bank/codepage.h"
-#include "import/pictureimport.h"
+#include "core/pictureimport.h"
 
 namespace {
 

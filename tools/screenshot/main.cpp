@@ -1,16 +1,16 @@
 // Draws every window of the program offscreen into PNG files, for looking at
 // the layout without a display: screenshot OUTDIR BANK
-#include "app/AboutFrm.h"
-#include "app/MainFrm.h"
 #include "app/application.h"
-#include "exam/QZMNFrm1.h"
-#include "exam/QZMNFrm2.h"
-#include "exam/SubmitFrm.h"
-#include "import/ImportPicFrm.h"
 #include "platform/picturebox.h"
-#include "scope/CTLXFrm.h"
-#include "scope/ZJLXFrm.h"
-#include "scope/ZXLXFrm.h"
+#include "windows/about/AboutFrm.h"
+#include "windows/exam/QZMNFrm1.h"
+#include "windows/exam/QZMNFrm2.h"
+#include "windows/exam/SubmitFrm.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/main/MainFrm.h"
+#include "windows/scope/CTLXFrm.h"
+#include "windows/scope/ZJLXFrm.h"
+#include "windows/scope/ZXLXFrm.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,49 @@
+#include "app/application.h"
+#include "app/launch.h"
+#include "core/startoptions.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/main/MainFrm.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+// Without a display there is nothing to show; say so in one line.
+static bool displayAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartOptions options = parseStartOptions(arguments);
+    if (options.action != StartOptions::Action::Run) {
+        const bool help = options.action == StartOptions::Action::ShowHelp;
+        std::fputs(options.text.toLocal8Bit().constData(), help ? stdout : stderr);
+        return help ? 0 : 2;
+    }
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+            "drvtrainer: no display found (DISPLAY is not set); start it from a desktop session\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    applySkin();
+    enterLaunchFolder();
+    createWindows();
+    int status = 0;
+    if (options.importPictures) {
+        // The import window stands in for the main window: closing it ends the program.
+        FrmImportPic->exec();
+    } else {
+        FrmMain->show();
+        status = app.exec();
+    }
+    destroyWindows();
+    return status;
+}

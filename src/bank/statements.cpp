@@ -1,0 +1,49 @@
+#include "bank/statements.h"
+
+namespace {
+
+const QString kCountPiece = QStringLiteral(" select count(*) as rowcount from  tb_test ");
+const QString kChapterCondition = QStringLiteral(" where bigCategory = ");
+const QString kChapterIdPiece = QStringLiteral(" select id from tb_test  where bigCategory = ");
+const QString kKindIdPiece = QStringLiteral(" select id from tb_test ");
+const QString kWrongBookCount
+    = QStringLiteral(" select count(*) as rowCount from tb_test where easyWrong='Y'  ");
+const QString kWrongBookIds = QStringLiteral(" select id from tb_test where easyWrong='Y' ");
+const QString kShufflePiece = QStringLiteral(" order by random() limit ");
+
+} // namespace
+
+QString chapterCountStatement(const QString &chapter)
+{
+    return kCountPiece + kChapterCondition + chapter;
+}
+
+QString chapterIdStatement(const QString &chapter)
+{
+    return kChapterIdPiece + chapter;
+}
+
+QString kindCountStatement(const QString &condition)
+{
+    return kCountPiece + condition;
+}
+
+QString kindIdStatement(const QString &condition)
+{
+    return kKindIdPiece + condition;
+}
+
+QString wrongBookCountStatement()
+{
+    return kWrongBookCount;
+}
+
+QString wrongBookIdStatement()
+{
+    return kWrongBookIds;
+}
+
+QString shuffledIdStatement(const QString &idStatement, const QString &rowCount)
+{
+    return idStatement + kShufflePiece + rowCount;
+}

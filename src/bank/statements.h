@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+// Every statement the program runs on the bank, in one place. They are joined
+// from fixed pieces exactly as the bank has always been asked (every blank is
+// part of the text); values travel as parameters ("?"), never in the text.
+
+// One question's whole row; the id is its one parameter.
+inline constexpr const char *kQuestionStatement = "select * from tb_test where id= ?";
+
+// An exam paper: the ids of up to 100 questions in a random order that the
+// engine picks anew for every statement.
+inline constexpr const char *kPaperStatement
+    = "select id from tb_test order by random() limit 100 ";
+
+// The stored answers and the wrong-question book; the id is the last
+// parameter, the answer the first.
+inline constexpr const char *kStoreAnswerStatement = "update tb_test set userAnswer=? where id=?";
+inline constexpr const char *kMarkWrongStatement = "update tb_test set easyWrong='Y' where  id=?";
+inline constexpr const char *kUnmarkWrongStatement = "update tb_test set easyWrong='' where  id=?";
+inline constexpr const char *kClearAnswersStatement
+    = "update tb_test  set userAnswer='' where userAnswer<>''";
+
+// The picture import: the questions that name a picture, and one picture
+// stored (the bytes, then the id).
+inline constexpr const char *kPictureSourceStatement
+    = "select id,picName from tb_test where picName<>''";
+inline constexpr const char *kStorePictureStatement = "update tb_test set pic = ? where id = ?";
+
+// The scope dialogs: each first counts its scope, then selects the ids of
+// the same questions. The pieces carry no outside values: the chapter digit
+// and the conditions are the program's own, the limit is the engine's own
+// count.
+
+// Chapter practice; chapter is the digit "1" to "4".
+QString chapterCountStatement(const QString &chapter);
+QString chapterIdStatement(const QString &chapter);
+
+// Special-kind practice; condition is one of the kind conditions below.
+QString kindCountStatement(const QString &condition);
+QString kindIdStatement(const QString &condition);
+
+namespace KindCondition {
+inline const QString Text = QStringLiteral(" where testCategory = 1 ");
+inline const QString Picture = QStringLiteral(" where testCategory = 2 ");
+inline const QString Choice = QStringLiteral(" where testType = 1 ");
+inline const QString TrueFalse = QStringLiteral(" where testType = 2 ");
+} // namespace KindCondition
+
+// Wrong-question practice: the questions of the wrong-question book.
+QString wrongBookCountStatement();
+QString wrongBookIdStatement();
+
+// The shuffled form of an id statement: the database orders the rows at
+// random and the limit of the scope's count keeps every question once.
+QString shuffledIdStatement(const QString &idStatement, const QString &rowCount);

@@ -1,0 +1,47 @@
+#include "core/question.h"
+
+#include "bank/resulttable.h"
+#include "core/cardtext.h"
+
+Question readQuestion(const ResultTable &row)
+{
+    Question q;
+    q.testType = row.text(QStringLiteral("testType"));
+    q.testCategory = row.text(QStringLiteral("testCategory"));
+    q.question = row.text(QStringLiteral("question"));
+    q.optionA = row.text(QStringLiteral("optionA"));
+    q.optionB = row.text(QStringLiteral("optionB"));
+    q.optionC = row.text(QStringLiteral("optionC"));
+    q.optionD = row.text(QStringLiteral("optionD"));
+    q.answer = row.text(QStringLiteral("Answer"));
+    q.userAnswer = row.text(QStringLiteral("userAnswer"));
+    q.frequency = row.text(QStringLiteral("frequency"));
+    return q;
+}
+
+static QString optionLines(const Question &q)
+{
+    return QStringLiteral("A. ") + q.optionA + QLatin1Char('\r') + QStringLiteral("B. ") + q.optionB
+        + QLatin1Char('\r') + QStringLiteral("C. ") + q.optionC + QLatin1Char('\r')
+        + QStringLiteral("D. ") + q.optionD;
+}
+
+QString practiceQuestionText(const QString &number, const Question &q)
+{
+    const QString first = number + QStringLiteral(".(频率") + q.frequency + QLatin1Char(')')
+        + q.question + QLatin1Char('\r');
+    return q.isChoice() ? first + optionLines(q) : first;
+}
+
+QString examQuestionText(const QString &number, const Question &q)
+{
+    const QString first = number + QStringLiteral(". ") + q.question + QLatin1Char('\r');
+    return q.isChoice() ? first + optionLines(q) : first;
+}
+
+AnswerState answerState(const QString &userAnswer, const QString &answer)
+{
+    if (trimControl(userAnswer).isEmpty())
+        return AnswerState::Unanswered;
+    return userAnswer == answer ? AnswerState::Right : AnswerState::Wrong;
+}

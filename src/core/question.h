@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class ResultTable;
+
+// One question as the screens use it, read from its row of tb_test.
+struct Question
+{
+    QString testType; // "1" choice, anything else true/false
+    QString testCategory; // "1" text, anything else picture
+    QString question;
+    QString optionA, optionB, optionC, optionD;
+    QString answer;
+    QString userAnswer;
+    QString frequency;
+
+    bool isChoice() const { return testType == QLatin1String("1"); }
+    bool isTextQuestion() const { return testCategory == QLatin1String("1"); }
+};
+
+// Reads the current row (all columns as text; the picture separately).
+Question readQuestion(const ResultTable &row);
+
+// The practice label: number, ".(频率", frequency, ")", question, and for a
+// choice question the four options on their own lines; lines end in "\r".
+QString practiceQuestionText(const QString &number, const Question &q);
+// The exam label: number, ". ", question, "\r", and the options likewise.
+QString examQuestionText(const QString &number, const Question &q);
+
+enum class AnswerState { Unanswered, Right, Wrong };
+// Unanswered when the stored answer is empty once blanks and control
+// characters are off both ends; otherwise the untrimmed text is compared.
+AnswerState answerState(const QString &userAnswer, const QString &answer);

@@ -1,0 +1,25 @@
+#include "core/randomdraw.h"
+
+#include <QDateTime>
+#include <random>
+
+namespace {
+
+std::mt19937 &generator()
+{
+    static std::mt19937 engine { quint32(QDateTime::currentMSecsSinceEpoch()) };
+    return engine;
+}
+
+} // namespace
+
+int drawQuestionNumber()
+{
+    std::uniform_int_distribution<int> range(1, kBankQuestions);
+    return range(generator());
+}
+
+void seedQuestionDraws(quint32 seed)
+{
+    generator().seed(seed);
+}

@@ -1,0 +1,22 @@
+list(APPEND DRV_BASE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
+    ${CMAKE_CURRENT_LIST_DIR}/clocktext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/clocktext.h
+    ${CMAKE_CURRENT_LIST_DIR}/examrules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/examrules.h
+    ${CMAKE_CURRENT_LIST_DIR}/launchfolder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/launchfolder.h
+    ${CMAKE_CURRENT_LIST_DIR}/maker.h
+    ${CMAKE_CURRENT_LIST_DIR}/modetext.h
+    ${CMAKE_CURRENT_LIST_DIR}/picturedata.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
+    ${CMAKE_CURRENT_LIST_DIR}/pictureimport.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pictureimport.h
+    ${CMAKE_CURRENT_LIST_DIR}/question.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/question.h
+    ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
+    ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
+)

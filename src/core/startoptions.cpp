@@ -1,0 +1,48 @@
+#include "core/startoptions.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+StartOptions parseStartOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Driving theory trainer (subject one). Works on the question bank "
+                       "drv2013.db in the current directory."));
+    // A help option of our own: addHelpOption() would also list Qt's
+    // --help-all, and Qt's own options are not the program's.
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
+    parser.addOption(help);
+    const QCommandLineOption importPictures(QStringLiteral("import-pictures"),
+        QStringLiteral("Show the picture import window instead of the main window: it stores "
+                       "the pictures of the folder Vestrel驾考图片 in the current directory "
+                       "in the bank."));
+    parser.addOption(importPictures);
+
+    StartOptions options;
+    // No application object exists yet, so the usage line gets the program's
+    // name here.
+    const QString name = arguments.isEmpty() ? QStringLiteral("drvtrainer")
+                                             : QFileInfo(arguments.first()).fileName();
+    const QString helpText = parser.helpText().replace(QLatin1String("<executable_name>"), name);
+    if (!parser.parse(arguments)) {
+        options.action = StartOptions::Action::Refuse;
+        options.text
+            = name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') + helpText;
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        options.action = StartOptions::Action::Refuse;
+        options.text = name + QStringLiteral(": unexpected argument \"")
+            + parser.positionalArguments().first() + QStringLiteral("\"\n") + helpText;
+        return options;
+    }
+    if (parser.isSet(help)) {
+        options.action = StartOptions::Action::ShowHelp;
+        options.text = helpText;
+        return options;
+    }
+    options.importPictures = parser.isSet(importPictures);
+    return options;
+}

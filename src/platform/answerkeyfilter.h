@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/answerkeys.h"
+
+#include <QObject>
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// Lets the keyboard press a window's answer and navigation buttons. It sees
+// key presses before the focused control does, while its window is the one
+// the user works in, and clicks the button that a key stands for when that
+// button is visible: a key does exactly what its button does.
+class AnswerKeyFilter : public QObject
+{
+    Q_OBJECT
+public:
+    using ButtonFor = std::function<QAbstractButton *(KeyCommand)>;
+
+    // A window's answer and navigation buttons. A choice question shows A-D;
+    // otherwise the true/false pair stands first and second.
+    struct Buttons
+    {
+        QAbstractButton *a, *b, *c, *d;
+        QAbstractButton *correct, *wrong;
+        QAbstractButton *next, *previous;
+    };
+
+    AnswerKeyFilter(QWidget *window, QWidget *card, ButtonFor buttonFor);
+    AnswerKeyFilter(QWidget *window, QWidget *card, const Buttons &buttons);
+    ~AnswerKeyFilter() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QWidget *m_card;
+    ButtonFor m_buttonFor;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QRect>
+#include <QVector>
+#include <functional>
+
+class PictureBox;
+class QTextLayout;
+
+// The question label. Its caption is the question text with carriage returns
+// between lines (text() gives it unchanged). It wraps the text within its box
+// and flows it around the controls that lie over the box (the picture, the
+// answer row): lines beside such a control get narrower, and when the whole
+// text does not fit the font shrinks step by step, so nothing is hidden.
+class QuestionLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using KeepOut = std::function<QVector<QRect>()>; // in the label's coordinates
+
+    explicit QuestionLabel(QWidget *parent = nullptr);
+
+    void setKeepOut(KeepOut keepOut) { m_keepOut = std::move(keepOut); }
+    // The screens' rule: the text flows around the picture while it holds
+    // one and stops 4 pixels above the answer row. Both controls share the
+    // label's parent.
+    void flowAround(const PictureBox *picture, const QWidget *answerRow);
+    // The pixel size the last paint used (for tests and screenshots).
+    int usedPixelSize() const { return m_usedPixelSize; }
+
+    static constexpr int kMinimumPixelSize = 12;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Lays the text out at one size; true when every line fits.
+    bool layOut(const QFont &font, const QVector<QRect> &keepOut,
+        std::vector<std::unique_ptr<QTextLayout>> &layouts) const;
+
+    KeepOut m_keepOut;
+    int m_usedPixelSize = 0;
+};

@@ -1,0 +1,84 @@
+#include "windows/about/AboutFrm.h"
+
+#include "core/maker.h"
+#include "platform/clicklabel.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/picturebox.h"
+#include "platform/urlopener.h"
+
+namespace {
+
+constexpr QSize kClientSize(462, 135);
+// The address line's background.
+const QColor kAddressBackground(192, 192, 192);
+
+void setColors(QLabel *label, const QColor &text, const QColor &background)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Window, background);
+    label->setPalette(p);
+}
+
+} // namespace
+
+TFrmAbout::TFrmAbout(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmAbout"));
+    setWindowTitle(QStringLiteral("关于"));
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(tahomaFont(12));
+    setFixedSize(kClientSize);
+
+    Image1 = new PictureBox(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setImage(QImage(QStringLiteral(":/logo.png")));
+    Image1->setFit(PictureBox::Fit::Center);
+    Image1->setGeometry(14, 20, 64, 64);
+
+    // Four lines beside the logo.
+    constexpr int left = 92;
+    const int lineWidth = kClientSize.width() - left - 10;
+    auto line = [&](QLabel *label, const char *name, int y) {
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(left, y, lineWidth, 22);
+        setColors(label, kDarkShadow, palette().color(QPalette::Window));
+        return label;
+    };
+    lblProduct = line(
+        new QLabel(QStringLiteral("2013最新驾校科目一理论模拟考试系统"), this), "lblProduct", 14);
+    lblProduct->setFont(tahomaFont(14, true));
+    lblLicense = line(
+        new QLabel(
+            QStringLiteral("本软件为免费软件，欢迎自由使用和传播，请勿用于商业用途。"), this),
+        "lblLicense", 44);
+    lblCaption = line(
+        new QLabel(
+            QStringLiteral("需要更多免费、绿色、简单、有用的软件请访问我们的官方网站>>"), this),
+        "lblCaption", 70);
+    lblUrl = new ClickLabel(
+        QString::fromUtf8(kMakerName) + QStringLiteral(":   ") + QString::fromUtf8(kMakerAddress),
+        this);
+    line(lblUrl, "lblUrl", 98);
+    setColors(lblUrl, kGreen, kAddressBackground);
+    lblUrl->setAutoFillBackground(true);
+    // The grey lies behind the text only.
+    lblUrl->resize(lblUrl->sizeHint().width() + 4, lblUrl->height());
+
+    onSignal(Image1, &PictureBox::clicked, this, &TFrmAbout::Image1Click);
+    onSignal(lblUrl, &ClickLabel::clicked, this, &TFrmAbout::lblUrlClick);
+}
+
+void TFrmAbout::Image1Click()
+{
+    openWebAddress(QString::fromUtf8(kMakerAddress));
+}
+
+void TFrmAbout::lblUrlClick()
+{
+    openWebAddress(QString::fromUtf8(kMakerAddress));
+}

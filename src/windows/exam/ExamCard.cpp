@@ -1,0 +1,79 @@
+#include "windows/exam/ExamCard.h"
+
+#include "bank/resulttable.h"
+#include "core/cardtext.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+
+#include <QPainter>
+
+ExamCard::ExamCard(QWidget *parent)
+    : CardGrid(kCardColumns, 5, parent)
+{
+    setFont(tahomaFont(16, true));
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, Qt::white);
+    colors.setColor(QPalette::Text, Qt::black);
+    setPalette(colors);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMultiLine(true);
+    setGridLineWidth(2);
+    setColumnWidths(46);
+    setRowHeights(38);
+}
+
+void ExamCard::fill(ResultTable &paper)
+{
+    const StringGridModel::Batch batch(cells());
+    int number = 1;
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < colCount(); ++col, ++number) {
+            if (paper.eof()) {
+                setCell(col, row, QString());
+                continue;
+            }
+            setCell(
+                col, row, examCellText(QString::number(number), paper.text(QStringLiteral("id"))));
+            paper.next();
+        }
+    }
+}
+
+QStringList ExamCard::texts() const
+{
+    QStringList all;
+    for (int col = 0; col < colCount(); ++col)
+        for (int row = 0; row < rowCount(); ++row)
+            all << cell(col, row);
+    return all;
+}
+
+void ExamCard::drawExamCell(
+    QPainter *painter, const QRect &rect, int col, int row, bool selected) const
+{
+    const QString text = cell(col, row);
+    painter->fillRect(rect, Qt::white);
+    QColor color = palette().color(QPalette::Text);
+    if (text.contains(kRightMark))
+        color = kGreen;
+    else if (text.contains(kWrongMark))
+        color = kRed;
+    // Lines as the cell text breaks them: the number, under it the mark; the
+    // id lies below the cell's height and is cut off.
+    QString lines = text;
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    painter->setFont(font());
+    painter->setPen(color);
+    painter->drawText(
+        rect.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
+    if (selected) {
+        // The current cell is framed; every cell keeps its white ground.
+        QPen frame(palette().color(QPalette::Active, QPalette::Highlight));
+        frame.setWidth(2);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(frame);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+    }
+}

@@ -1,0 +1,234 @@
+// The exam window's frame: its controls at their designed places, the
+// creation step and the start of an exam at every showing.
+#include "windows/exam/QZMNFrm2.h"
+
+#include "bank/bank.h"
+#include "bank/statements.h"
+#include "core/cardtext.h"
+#include "core/examrules.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/picturebox.h"
+#include "platform/questionlabel.h"
+#include "platform/windowplace.h"
+#include "windows/exam/ExamCard.h"
+
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr QSize kClientSize(1004, 658);
+
+} // namespace
+
+TFrmQZMN2::TFrmQZMN2(QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmQZMN2"));
+    setWindowTitle(QStringLiteral("驾驶理论考试系统【小车类 （科目一）】"));
+    setFont(tahomaFont(12));
+    setFixedSize(kClientSize);
+    createControls();
+    connectControls();
+    FormCreate();
+}
+
+// One step for each group of controls, at their designed places.
+void TFrmQZMN2::createControls()
+{
+    auto place = [](QWidget *w, const char *name, int x, int y, int width, int height) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(x, y, width, height);
+    };
+    auto group = [&](const char *name, const QString &caption, int x, int y, int w, int h) {
+        auto *box = new QGroupBox(caption, this);
+        place(box, name, x, y, w, h);
+        return box;
+    };
+    // A label sized to its caption; centred in its box when x is negative.
+    auto label = [&](QWidget *parent, const char *name, const QString &caption, int x, int y,
+                     const QFont &font, const QColor &color = Qt::black) {
+        auto *l = new QLabel(caption, parent);
+        l->setFont(font);
+        setTextColor(l, color);
+        const QSize hint = l->sizeHint();
+        place(l, name, x >= 0 ? x : (parent->width() - hint.width()) / 2, y, hint.width(),
+            hint.height());
+        return l;
+    };
+    auto picture = [&](QWidget *parent, const char *name, const QString &resource, int x, int y,
+                       int w, int h) {
+        auto *p = new PictureBox(parent);
+        if (!resource.isEmpty())
+            p->setImage(QImage(resource));
+        p->setFit(PictureBox::Fit::Stretch);
+        place(p, name, x, y, w, h);
+        return p;
+    };
+
+    // Left column: station, examinee, time left
+    GroupBox1 = group("GroupBox1", QStringLiteral("Vestrel软件"), 8, 8, 125, 57);
+    Label3 = label(GroupBox1, "Label3", QStringLiteral("第01考台"), -1, 26, tahomaFont(13));
+    GroupBox2 = group("GroupBox2", QStringLiteral("考生信息"), 8, 75, 125, 272);
+    Image1 = picture(GroupBox2, "Image1", QStringLiteral(":/examinee.png"), 9, 27, 105, 121);
+    const QStringList facts { QStringLiteral("考生姓名:  Vestrel软件"),
+        QStringLiteral("性      别:  X"), QStringLiteral("考试科目:  X X X"),
+        QStringLiteral("考试车型:  X X"), QStringLiteral("考试原因:  X X X") };
+    QLabel **factLabels[] = { &Label4, &Label5, &Label6, &Label7, &Label8 };
+    const char *factNames[] = { "Label4", "Label5", "Label6", "Label7", "Label8" };
+    // The fonts here are wider than the designed one: the examinee's facts
+    // share the largest size up to 12 pixels at which the longest one fits.
+    QFont factFont = tahomaFont(12);
+    for (const QString &fact : facts)
+        while (QFontMetrics(factFont).horizontalAdvance(fact) > GroupBox2->width() - 10
+            && factFont.pixelSize() > 9)
+            factFont.setPixelSize(factFont.pixelSize() - 1);
+    for (int i = 0; i < facts.size(); ++i)
+        *factLabels[i] = label(GroupBox2, factNames[i], facts[i], 5, 158 + 22 * i, factFont);
+    GroupBox3 = group("GroupBox3", QStringLiteral("剩余时间"), 8, 356, 125, 57);
+    lblTimeout = label(GroupBox3, "lblTimeout", QString::fromLatin1(kExamDuration), -1, 22,
+        tahomaFont(20, true), kRed);
+
+    // Question area
+    gb = group("gb", QStringLiteral("考试题目"), 139, 8, 857, 337);
+    lblQuestion = new QuestionLabel(gb);
+    lblQuestion->setText(QStringLiteral("题目"));
+    lblQuestion->setFont(tahomaFont(24, true));
+    setTextColor(lblQuestion, Qt::black);
+    lblQuestion->setWordWrap(true);
+    place(lblQuestion, "lblQuestion", 12, 17, kClientSize.width() - 170, 260);
+    imgTest = picture(gb, "imgTest", QString(), 497, 67, 352, 198);
+    Label1 = label(gb, "Label1", QStringLiteral("您的答案:"), 10, 302, tahomaFont(19, true));
+    lblUserAnswer = label(gb, "lblUserAnswer", QString(), 106, 301, tahomaFont(20, true));
+    lblUserAnswer->resize(22, QFontMetrics(lblUserAnswer->font()).height());
+    imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), 129, 301, 24, 24);
+    imgCorrect->hide();
+    imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), 129, 301, 24, 24);
+    imgWrong->hide();
+    lblAnswerCaption = label(
+        gb, "lblAnswerCaption", QStringLiteral("正确答案:"), 226, 301, tahomaFont(19, true));
+    lblAnswerCaption->hide();
+    lblAnswer = label(gb, "lblAnswer", QString(), 322, 300, tahomaFont(20, true));
+    lblAnswer->resize(22, QFontMetrics(lblAnswer->font()).height());
+    lblAnswer->hide();
+    lblSelect = label(gb, "lblSelect", QStringLiteral("选择:"), 554, 301, tahomaFont(19, true));
+
+    auto answerButton = [&](const char *name, const QString &caption, int x, const QString &keys) {
+        auto *b = new QPushButton(caption, gb);
+        b->setFont(tahomaFont(16, true));
+        b->setToolTip(QStringLiteral("快捷键：") + keys);
+        place(b, name, x, 285, 55, 40);
+        return b;
+    };
+    btnA = answerButton("btnA", QStringLiteral("A"), 610, QStringLiteral("A 或 1"));
+    btnB = answerButton("btnB", QStringLiteral("B"), 671, QStringLiteral("B 或 2"));
+    btnC = answerButton("btnC", QStringLiteral("C"), 732, QStringLiteral("C 或 3"));
+    btnD = answerButton("btnD", QStringLiteral("D"), 793, QStringLiteral("D 或 4"));
+    btnCorrect = answerButton("btnCorrect", QStringLiteral("√"), 732, QStringLiteral("A 或 1"));
+    btnWrong = answerButton("btnWrong", QStringLiteral("X"), 794, QStringLiteral("B 或 2"));
+
+    // The question text wraps beside the picture and stops above the answer row.
+    lblQuestion->flowAround(imgTest, btnA);
+
+    // Prompt, moving and handing in
+    GroupBox5 = group("GroupBox5", QStringLiteral("提示信息"), 141, 356, 364, 57);
+    lblTestType = label(GroupBox5, "lblTestType", QStringLiteral("lblTestType"), 10, 26, font());
+    lblTestType->resize(GroupBox5->width() - 20, lblTestType->height());
+    auto moveButton = [&](const char *name, const QString &caption, int x, const QString &tip) {
+        auto *b = new QPushButton(caption, this);
+        b->setFont(tahomaFont(14));
+        if (!tip.isEmpty())
+            b->setToolTip(tip);
+        place(b, name, x, 362, 80, 45);
+        return b;
+    };
+    btnPre = moveButton("btnPre", QStringLiteral("上一题"), 698,
+        QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
+    btnNext = moveButton("btnNext", QStringLiteral("下一题"), 802,
+        QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
+    btnSubmit = moveButton("btnSubmit", QStringLiteral("交卷"), 907, QString());
+
+    // Answer card: 20 x 5 cells of 46 x 38 and grid lines of 2, all in view.
+    GroupBox6 = group("GroupBox6", QStringLiteral("答题信息"), 8, 419, 988, 231);
+    sg = new ExamCard(GroupBox6);
+    place(sg, "sg", 11, 18, 965, 205);
+
+    tmTimeout = new QTimer(this);
+    tmTimeout->setObjectName(QStringLiteral("tmTimeout"));
+    tmTimeout->setInterval(1000);
+}
+
+void TFrmQZMN2::connectControls()
+{
+    onSignal(btnA, &QPushButton::clicked, this, &TFrmQZMN2::btnAClick);
+    onSignal(btnB, &QPushButton::clicked, this, &TFrmQZMN2::btnBClick);
+    onSignal(btnC, &QPushButton::clicked, this, &TFrmQZMN2::btnCClick);
+    onSignal(btnD, &QPushButton::clicked, this, &TFrmQZMN2::btnDClick);
+    onSignal(btnCorrect, &QPushButton::clicked, this, &TFrmQZMN2::btnCorrectClick);
+    onSignal(btnWrong, &QPushButton::clicked, this, &TFrmQZMN2::btnWrongClick);
+    onSignal(btnPre, &QPushButton::clicked, this, &TFrmQZMN2::btnPreClick);
+    onSignal(btnNext, &QPushButton::clicked, this, &TFrmQZMN2::btnNextClick);
+    onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmQZMN2::btnSubmitClick);
+    onSignal(imgTest, &PictureBox::clicked, this, &TFrmQZMN2::imgTestClick);
+    onSignal(tmTimeout, &QTimer::timeout, this, &TFrmQZMN2::tmTimeoutTimer);
+    sg->setSelectCallback(
+        [this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
+    sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
+                            bool selected) { sgDrawCell(painter, rect, col, row, selected); });
+    connectKeys();
+}
+
+void TFrmQZMN2::execCentred()
+{
+    centreOnScreen(this);
+    exec();
+}
+
+void TFrmQZMN2::FormCreate()
+{
+    // At start-up the main window's first showing clears the answers again
+    // right after this and reports a bank it cannot reach, so a failure here
+    // stays unreported: one bank fault, one box.
+    try {
+        ClearUserAnswers();
+    } catch (const std::exception &) { }
+}
+
+void TFrmQZMN2::FormShow()
+{
+    lblTimeout->setText(QString::fromLatin1(kExamDuration));
+    tmTimeout->start(1000);
+    ClearUserAnswers();
+    ResultTable paper = QueryBank(QLatin1String(kPaperStatement));
+    // A bank of fewer than 100 questions leaves the rest of the card empty.
+    sg->fill(paper);
+    SelectCardCell(QStringLiteral("1"));
+    const CellRef first = readCell(sg->currentText());
+    if (!first.isEmpty())
+        ShowExamQuestion(first.number, first.id);
+}
+
+void TFrmQZMN2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // A window restored by the window system is the same exam.
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void TFrmQZMN2::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // However the window goes away, its countdown goes with it: no result of
+    // an abandoned exam appears later.
+    if (!event->spontaneous())
+        tmTimeout->stop();
+}

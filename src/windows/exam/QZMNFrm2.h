@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class ExamCard;
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class QPainter;
+class QPushButton;
+class QTimer;
+class QuestionLabel;
+
+// The exam window: one exam of up to 100 questions with its own answer card
+// and a 45-minute countdown. Like the practice screen it keeps its state in
+// its controls: the paper in the card's cells (number and hidden id), the
+// question on screen in the card's current cell, its correct answer in the
+// hidden lblAnswer and the time left in lblTimeout's caption.
+//
+// Every showing starts a new exam (FormShow). The exam ends with its score
+// (ScoreExam: after "交卷" and its confirmation, or when the time is up) or
+// without one through the close box; either way the countdown stops.
+//
+// Its members are defined in the files named after it: QZMNFrm2.cpp (the
+// frame and its controls, the start of an exam), QZMNFrm2_answering.cpp,
+// QZMNFrm2_clock.cpp (the clock and the score) and QZMNFrm2_keys.cpp.
+class TFrmQZMN2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFrmQZMN2(QWidget *parent = nullptr);
+
+    // Left column
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    PictureBox *Image1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QLabel *lblTimeout = nullptr;
+
+    // Question area
+    QGroupBox *gb = nullptr;
+    QuestionLabel *lblQuestion = nullptr;
+    PictureBox *imgTest = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblUserAnswer = nullptr;
+    PictureBox *imgCorrect = nullptr;
+    PictureBox *imgWrong = nullptr;
+    QLabel *lblAnswerCaption = nullptr;
+    QLabel *lblAnswer = nullptr;
+    QLabel *lblSelect = nullptr;
+    QPushButton *btnA = nullptr;
+    QPushButton *btnB = nullptr;
+    QPushButton *btnC = nullptr;
+    QPushButton *btnD = nullptr;
+    QPushButton *btnCorrect = nullptr;
+    QPushButton *btnWrong = nullptr;
+
+    // Prompt, moving and handing in
+    QGroupBox *GroupBox5 = nullptr;
+    QLabel *lblTestType = nullptr;
+    QPushButton *btnPre = nullptr;
+    QPushButton *btnNext = nullptr;
+    QPushButton *btnSubmit = nullptr;
+
+    // Answer card and countdown
+    QGroupBox *GroupBox6 = nullptr;
+    ExamCard *sg = nullptr;
+    QTimer *tmTimeout = nullptr;
+
+    // Shows the window modally, centred on the screen: one exam.
+    void execCentred();
+
+    // Window-level steps
+    void FormCreate();
+    void FormShow();
+
+    // Answering and moving. These and the handlers below throw what the
+    // bank throws; the guard around each connection reports it.
+    void ShowExamQuestion(const QString &number, const QString &id);
+    void AnswerExamQuestion(const QString &answer);
+    void SelectCardCell(const QString &number);
+
+    // The clock and the score
+    void ScoreExam();
+
+    // Event handlers
+    void btnAClick();
+    void btnBClick();
+    void btnCClick();
+    void btnDClick();
+    void btnCorrectClick();
+    void btnWrongClick();
+    void btnPreClick();
+    void btnNextClick();
+    void btnSubmitClick();
+    void imgTestClick();
+    void tmTimeoutTimer();
+    void sgSelectCell(int col, int row, bool &canSelect);
+    void sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    // The answer and navigation keys.
+    void connectKeys();
+    // Moves by step from the current question, staying on the first and the
+    // last question of the paper.
+    void moveBy(int step);
+};

@@ -1,0 +1,174 @@
+// Answering and moving on the exam window: showing a question, judging and
+// marking an answer, the exam card's selection and drawing, the picture click.
+#include "windows/exam/QZMNFrm2.h"
+
+#include "bank/bank.h"
+#include "bank/statements.h"
+#include "core/cardtext.h"
+#include "core/examrules.h"
+#include "core/picturedata.h"
+#include "core/question.h"
+#include "platform/picturebox.h"
+#include "platform/questionlabel.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/forms.h"
+#include "windows/viewer/BigImgFrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kQuestionLabelHeight = 260;
+constexpr int kQuestionLabelMargin = 170; // the window's outer width less the label's
+
+} // namespace
+
+void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
+{
+    const ResultTable row = QueryBank(QLatin1String(kQuestionStatement), { idParam(id) });
+    if (row.rowCount() == 0)
+        return;
+
+    lblUserAnswer->clear();
+    imgCorrect->hide();
+    imgWrong->hide();
+    lblAnswerCaption->hide();
+    lblAnswer->hide();
+    lblSelect->show();
+    lblQuestion->setGeometry(lblQuestion->x(), lblQuestion->y(),
+        frameGeometry().width() - kQuestionLabelMargin, kQuestionLabelHeight);
+
+    const Question q = readQuestion(row);
+    const bool choice = q.isChoice();
+    lblTestType->setText(examKindPrompt(choice));
+    for (QPushButton *b : { btnA, btnB, btnC, btnD })
+        b->setVisible(choice);
+    btnCorrect->setVisible(!choice);
+    btnWrong->setVisible(!choice);
+
+    lblQuestion->setText(examQuestionText(number, q));
+    lblAnswer->setText(q.answer);
+    lblUserAnswer->setText(q.userAnswer);
+
+    // Shown again after an answer: the answer is fixed, and a wrong one
+    // reveals the correct answer.
+    const AnswerState state = answerState(q.userAnswer, q.answer);
+    if (state != AnswerState::Unanswered) {
+        lblSelect->hide();
+        for (QPushButton *b : { btnA, btnB, btnC, btnD, btnCorrect, btnWrong })
+            b->hide();
+        const bool right = state == AnswerState::Right;
+        imgCorrect->setVisible(right);
+        imgWrong->setVisible(!right);
+        lblAnswerCaption->setVisible(!right);
+        lblAnswer->setVisible(!right);
+    }
+
+    imgTest->setImage(questionPicture(q, row));
+}
+
+void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
+{
+    const QString text = sg->currentText();
+    if (text.isEmpty())
+        return;
+    const CellRef ref = readCell(text);
+    if (ref.id.isEmpty())
+        return;
+    // Both writes come first: a failed one is reported and leaves the
+    // screen and the card as they were.
+    StoreUserAnswer(ref.id, answer);
+    const bool right = lblAnswer->text() == answer;
+    if (!right)
+        MarkWrong(ref.id);
+
+    lblUserAnswer->setText(answer);
+    imgCorrect->setVisible(right);
+    imgWrong->setVisible(!right);
+    sg->setCell(sg->col(), sg->row(),
+        examCellText(ref.number, ref.id, right ? CardMark::Right : CardMark::Wrong));
+}
+
+void TFrmQZMN2::SelectCardCell(const QString &number)
+{
+    sg->selectPosition(number);
+}
+
+void TFrmQZMN2::moveBy(int step)
+{
+    const CellRef current = readCell(sg->currentText());
+    if (current.number.isEmpty() || current.id.isEmpty())
+        return;
+    const int n = current.number.toInt();
+    int target = n + step;
+    // The first and the last question of the paper are its ends.
+    if (target < 1 || target > kPaperSize || readCell(sg->cellAt(target)).isEmpty())
+        target = n;
+    if (target != n)
+        SelectCardCell(QString::number(target));
+    else
+        ShowExamQuestion(current.number, current.id); // fixes an answered question
+}
+
+void TFrmQZMN2::btnAClick()
+{
+    AnswerExamQuestion(QStringLiteral("A"));
+}
+
+void TFrmQZMN2::btnBClick()
+{
+    AnswerExamQuestion(QStringLiteral("B"));
+}
+
+void TFrmQZMN2::btnCClick()
+{
+    AnswerExamQuestion(QStringLiteral("C"));
+}
+
+void TFrmQZMN2::btnDClick()
+{
+    AnswerExamQuestion(QStringLiteral("D"));
+}
+
+void TFrmQZMN2::btnCorrectClick()
+{
+    AnswerExamQuestion(QStringLiteral("对"));
+}
+
+void TFrmQZMN2::btnWrongClick()
+{
+    AnswerExamQuestion(QStringLiteral("错"));
+}
+
+void TFrmQZMN2::btnPreClick()
+{
+    moveBy(-1);
+}
+
+void TFrmQZMN2::btnNextClick()
+{
+    moveBy(1);
+}
+
+void TFrmQZMN2::sgSelectCell(int col, int row, bool &)
+{
+    // Runs inside the grid's move, which reports what this throws.
+    const QString text = withoutMark(sg->cell(col, row));
+    if (!text.contains(QLatin1Char(',')))
+        return;
+    const CellRef ref = readSplitCell(text);
+    if (!ref.id.isEmpty())
+        ShowExamQuestion(ref.number, ref.id);
+}
+
+void TFrmQZMN2::sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected)
+{
+    sg->drawExamCell(painter, rect, col, row, selected);
+}
+
+void TFrmQZMN2::imgTestClick()
+{
+    if (imgTest->hasPicture())
+        FrmBigImg->showPicture(imgTest->image());
+}

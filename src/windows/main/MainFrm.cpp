@@ -1,0 +1,319 @@
+#include "windows/main/MainFrm.h"
+
+#include "bank/bank.h"
+#include "core/maker.h"
+#include "platform/anchors.h"
+#include "platform/answerkeyfilter.h"
+#include "platform/clicklabel.h"
+#include "platform/colors.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/picturebox.h"
+#include "platform/questionlabel.h"
+#include "platform/windowplace.h"
+#include "windows/main/PracticeCard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize kClientSize(939, 668);
+
+const QString kTikuCaption
+    = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
+
+} // namespace
+
+TFrmMain::TFrmMain(QWidget *parent)
+    : QWidget(parent)
+    , m_anchors(new AnchorLayout(kClientSize))
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
+    setFont(tahomaFont(11));
+    setTextColor(this, kDarkShadow);
+    resize(kClientSize);
+    setMinimumSize(kClientSize);
+    createControls();
+    connectControls();
+    FormCreate();
+}
+
+TFrmMain::~TFrmMain()
+{
+    delete m_anchors;
+}
+
+// One step for each group of the window's controls, at their designed places.
+void TFrmMain::createControls()
+{
+    using A = AnchorLayout;
+    auto place = [this](QWidget *w, const char *name, int x, int y, int width, int height,
+                     int anchors = A::Left | A::Top) {
+        w->setObjectName(QLatin1String(name));
+        w->setGeometry(x, y, width, height);
+        m_anchors->add(w, anchors);
+    };
+    auto label = [&](const char *name, const QString &caption, int x, int y, const QFont &font,
+                     const QColor &color) {
+        // Any label can report a click; the header's links do.
+        auto *l = new ClickLabel(caption, this);
+        l->setFont(font);
+        setTextColor(l, color);
+        const QSize hint = l->sizeHint();
+        place(l, name, x, y, hint.width(), hint.height());
+        return l;
+    };
+    auto line
+        = [&](const char *name, QFrame::Shape shape, int x, int y, int w, int h, int anchors) {
+              auto *f = new QFrame(this);
+              f->setFrameShape(shape);
+              f->setFrameShadow(QFrame::Sunken);
+              place(f, name, x, y, w, h, anchors);
+              return f;
+          };
+
+    // Header and side bar
+    Image1 = new QLabel(this);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/car.png")));
+    place(Image1, "Image1", 0, 0, 142, 80);
+    lblName = label("lblName", QString::fromUtf8(kMakerName), 154, 11, titleFont(45), kGreen);
+    Label2 = label("Label2", QStringLiteral("2013最新驾校科目一理论模拟考试系统"), 359, 11,
+        titleFont(24), kGreen);
+    // Faces differ in how high they sit in their line: put the large title's
+    // baseline where the designed face has it, clear of the address below.
+    lblName->move(lblName->x(), 11 + qRound(45 * 0.86) - lblName->fontMetrics().ascent());
+    // The calligraphic face is not everywhere the same width: keep the two apart.
+    if (Label2->x() < lblName->geometry().right() + 8)
+        Label2->move(lblName->geometry().right() + 8, Label2->y());
+    lblUrl = label("lblUrl", QStringLiteral(" ") + QString::fromUtf8(kMakerAddress), 160, 53,
+        tahomaFont(13), kGreen);
+    lblTips = label("lblTips",
+        QStringLiteral("珍惜自己和尊重他人的生命，请认真练车和学习驾驶员理论知识！"), 365, 53,
+        tahomaFont(13), kGreen);
+    Bevel1 = line("Bevel1", QFrame::HLine, 0, 78, 940, 2, A::Left | A::Top | A::Right);
+    Bevel3 = line("Bevel3", QFrame::VLine, 113, 79, 2, 592, A::Left | A::Top | A::Bottom);
+    lblTimeout
+        = label("lblTimeout", QStringLiteral("00:00:00"), 9, 90, tahomaFont(20, true), kGreen);
+
+    const QIcon glyph(QStringLiteral(":/sidebutton.png"));
+    auto side = [&](const char *name, const QString &caption, int y) {
+        auto *b = new QToolButton(this);
+        b->setText(caption);
+        b->setIcon(glyph);
+        b->setIconSize(QSize(20, 20));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFont(tahomaFont(12));
+        place(b, name, 0, y, 110, 50);
+        return b;
+    };
+    sbtnSXLX = side("sbtnSXLX", QStringLiteral("顺序练习"), 130);
+    sbtnSJLX = side("sbtnSJLX", QStringLiteral("随机练习"), 190);
+    sbtnZJLX = side("sbtnZJLX", QStringLiteral("章节练习"), 254);
+    sbtnZXLX = side("sbtnZXLX", QStringLiteral("专项练习"), 310);
+    sbtnCTLX = side("sbtnCTLX", QStringLiteral("错题练习"), 370);
+    sbtnQZMN = side("sbtnQZMN", QStringLiteral("全真模拟"), 430);
+    sbtnAbout = side("sbtnAbout", QStringLiteral("关于软件"), 490);
+
+    // Question area
+    lblTiku = label("lblTiku", kTikuCaption, 138, 90, font(), kDarkShadow);
+    lblTestType = label("lblTestType", QStringLiteral("lblTestType"), 503, 90, font(), kDarkShadow);
+    lblTestType->resize(200, lblTestType->height());
+    if (lblTestType->x() < lblTiku->geometry().right() + 8)
+        lblTestType->move(lblTiku->geometry().right() + 8, lblTestType->y());
+    lblQuestion = new QuestionLabel(this);
+    lblQuestion->setText(QStringLiteral("题目"));
+    lblQuestion->setFont(tahomaFont(24));
+    setTextColor(lblQuestion, kGreen);
+    lblQuestion->setWordWrap(true);
+    place(lblQuestion, "lblQuestion", 138, 109, 176, 27, A::Left | A::Top | A::Right);
+    imgTest = new PictureBox(this);
+    imgTest->setFit(PictureBox::Fit::Stretch);
+    place(imgTest, "imgTest", 586, 199, 345, 169, A::Top | A::Right);
+
+    // Answer row
+    auto button = [&](const char *name, const QString &caption, int x, int width) {
+        auto *b = new QPushButton(caption, this);
+        place(b, name, x, 376, width, 30, A::Top | A::Right);
+        return b;
+    };
+    btnSaveWrong = button("btnSaveWrong", QStringLiteral("设为错题"), 383, 75);
+    btnShowCorrectAnswer = button("btnShowCorrectAnswer", QStringLiteral("显示答案"), 465, 75);
+    btnPre = button("btnPre", QStringLiteral("上一题"), 547, 75);
+    btnNext = button("btnNext", QStringLiteral("下一题"), 628, 75);
+    btnA = button("btnA", QStringLiteral("A"), 715, 50);
+    btnB = button("btnB", QStringLiteral("B"), 772, 50);
+    btnC = button("btnC", QStringLiteral("C"), 826, 50);
+    btnD = button("btnD", QStringLiteral("D"), 882, 50);
+    btnCorrect = button("btnCorrect", QStringLiteral("对"), 827, 50);
+    btnWrong = button("btnWrong", QStringLiteral("错"), 883, 50);
+    for (QPushButton *b : { btnA, btnB, btnC, btnD, btnCorrect, btnWrong }) {
+        b->setFont(tahomaFont(16, true));
+        setTextColor(b, Qt::black);
+    }
+    Label8 = label("Label8", QStringLiteral("您的答案:____"), 119, 393, font(), kDarkShadow);
+    lblUserAnswer
+        = label("lblUserAnswer", QStringLiteral("A"), 176, 383, tahomaFont(19, true), kGreen);
+    lblUserAnswer->resize(25, lblUserAnswer->height());
+    imgCorrect = new PictureBox(this);
+    imgCorrect->setImage(QImage(QStringLiteral(":/tick.png")));
+    imgCorrect->setFit(PictureBox::Fit::Stretch);
+    place(imgCorrect, "imgCorrect", 201, 382, 24, 24);
+    imgCorrect->hide();
+    imgWrong = new PictureBox(this);
+    imgWrong->setImage(QImage(QStringLiteral(":/cross.png")));
+    imgWrong->setFit(PictureBox::Fit::Stretch);
+    place(imgWrong, "imgWrong", 201, 382, 24, 24);
+    imgWrong->hide();
+    Bevel2 = line("Bevel2", QFrame::HLine, 116, 413, 823, 2, A::Left | A::Top | A::Right);
+    lblCorrectAnswerCaption = label(
+        "lblCorrectAnswerCaption", QStringLiteral("正确答案:____"), 119, 426, font(), kDarkShadow);
+    lblAnswer = label("lblAnswer", QStringLiteral("A"), 176, 416, tahomaFont(19, true), kGreen);
+    lblAnswer->resize(25, lblAnswer->height());
+
+    // Options row and answer card
+    lblAutoNext = label("lblAutoNext", QStringLiteral("0"), 362, 421, tahomaFont(16, true), kGreen);
+    lblAutoNext->resize(22, lblAutoNext->height());
+    lblAutoNext->hide();
+    cbAutoNext = new QComboBox(this);
+    cbAutoNext->addItem(QStringLiteral("不自动跳转"));
+    for (int seconds = 3; seconds <= 25; ++seconds)
+        cbAutoNext->addItem(QString::number(seconds) + QStringLiteral("秒后自动跳转"));
+    cbAutoNext->addItem(QString());
+    cbAutoNext->setCurrentIndex(0);
+    place(cbAutoNext, "cbAutoNext", 385, 419, 116, 22);
+    auto check = [&](const char *name, const QString &caption, int x) {
+        auto *c = new QCheckBox(caption, this);
+        place(c, name, x, 421, c->sizeHint().width(), 20);
+        return c;
+    };
+    cbAutoSetWrong = check("cbAutoSetWrong", QStringLiteral("答错自动设为错题"), 521);
+    cbRightAutoNext = check("cbRightAutoNext", QStringLiteral("答对自动转到下一题"), 650);
+    cbWrongAutoNext = check("cbWrongAutoNext", QStringLiteral("答错也自动转到下一题"), 793);
+
+    sg = new PracticeCard(this);
+    place(sg, "sg", 119, 444, 820, 224, A::Left | A::Top | A::Right | A::Bottom);
+
+    tmTimeout = new QTimer(this);
+    tmTimeout->setObjectName(QStringLiteral("tmTimeout"));
+    tmTimeout->setInterval(1000);
+    tmTimeout->start();
+    tmAutoNext = new QTimer(this);
+    tmAutoNext->setObjectName(QStringLiteral("tmAutoNext"));
+
+    // The question text flows around the picture and stops above the answer row.
+    lblQuestion->flowAround(imgTest, btnSaveWrong);
+}
+
+void TFrmMain::connectControls()
+{
+    sg->setSelectCallback(
+        [this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
+    sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
+                            bool selected) { sgDrawCell(painter, rect, col, row, selected); });
+
+    onSignal(sbtnSXLX, &QToolButton::clicked, this, &TFrmMain::sbtnSXLXClick);
+    onSignal(sbtnSJLX, &QToolButton::clicked, this, &TFrmMain::sbtnSJLXClick);
+    onSignal(sbtnZJLX, &QToolButton::clicked, this, &TFrmMain::sbtnZJLXClick);
+    onSignal(sbtnZXLX, &QToolButton::clicked, this, &TFrmMain::sbtnZXLXClick);
+    onSignal(sbtnCTLX, &QToolButton::clicked, this, &TFrmMain::sbtnCTLXClick);
+    onSignal(sbtnQZMN, &QToolButton::clicked, this, &TFrmMain::sbtnQZMNClick);
+    onSignal(sbtnAbout, &QToolButton::clicked, this, &TFrmMain::sbtnAboutClick);
+    onSignal(btnNext, &QPushButton::clicked, this, &TFrmMain::NextQuestion);
+    onSignal(btnPre, &QPushButton::clicked, this, &TFrmMain::btnPreClick);
+    onSignal(btnSaveWrong, &QPushButton::clicked, this, &TFrmMain::btnSaveWrongClick);
+    onSignal(
+        btnShowCorrectAnswer, &QPushButton::clicked, this, &TFrmMain::btnShowCorrectAnswerClick);
+    const std::pair<QPushButton *, QString> answers[] = { { btnA, QStringLiteral("A") },
+        { btnB, QStringLiteral("B") }, { btnC, QStringLiteral("C") }, { btnD, QStringLiteral("D") },
+        { btnCorrect, QStringLiteral("对") }, { btnWrong, QStringLiteral("错") } };
+    for (const auto &[button, answer] : answers)
+        onSignal(button, &QPushButton::clicked, this,
+            [this, answer = answer] { AnswerQuestion(answer); });
+    connectAnswerKeys();
+
+    onSignal(lblName, &ClickLabel::clicked, this, &TFrmMain::lblNameClick);
+    onSignal(lblUrl, &ClickLabel::clicked, this, &TFrmMain::lblUrlClick);
+    onSignal(imgTest, &PictureBox::clicked, this, &TFrmMain::imgTestClick);
+    onSignal(tmTimeout, &QTimer::timeout, this, &TFrmMain::tmTimeoutTimer);
+    onSignal(tmAutoNext, &QTimer::timeout, this, &TFrmMain::tmAutoNextTimer);
+    onSignal(cbAutoNext, &QComboBox::currentIndexChanged, this, &TFrmMain::cbAutoNextChange);
+}
+
+// The keyboard stands in for the buttons: A-D or 1-4 answer, Page Down / Page
+// Up (and Right / Left away from the card) move.
+void TFrmMain::connectAnswerKeys()
+{
+    btnA->setToolTip(QStringLiteral("快捷键：A 或 1"));
+    btnB->setToolTip(QStringLiteral("快捷键：B 或 2"));
+    btnC->setToolTip(QStringLiteral("快捷键：C 或 3"));
+    btnD->setToolTip(QStringLiteral("快捷键：D 或 4"));
+    btnCorrect->setToolTip(QStringLiteral("快捷键：A 或 1"));
+    btnWrong->setToolTip(QStringLiteral("快捷键：B 或 2"));
+    btnNext->setToolTip(QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
+    btnPre->setToolTip(QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
+    new AnswerKeyFilter(
+        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre });
+}
+
+QString TFrmMain::modeText() const
+{
+    return lblTestType->text();
+}
+
+void TFrmMain::setModeText(const QString &text)
+{
+    lblTestType->setText(text);
+}
+
+void TFrmMain::FormCreate()
+{
+    lblTiku->setText(kTikuCaption);
+}
+
+void TFrmMain::FormShow()
+{
+    // The answer card's own first step: the whole bank.
+    BuildAnswerCard(902);
+    lblUserAnswer->clear();
+    lblCorrectAnswerCaption->hide();
+    lblAnswer->hide();
+    // The mode text goes first, so that a bank that cannot be read still
+    // leaves the described practice mode on screen.
+    setModeText(QStringLiteral("顺序练习"));
+    ClearUserAnswers();
+    ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+}
+
+void TFrmMain::FormResize()
+{
+    FitCardColumns();
+}
+
+void TFrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        // Centred on the screen at its first showing.
+        centreOnScreen(this);
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TFrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_anchors->apply(event->size());
+    guarded([this] { FormResize(); });
+}

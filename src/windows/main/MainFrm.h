@@ -1,0 +1,163 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class AnchorLayout;
+class ClickLabel;
+class PictureBox;
+class PracticeCard;
+class QuestionLabel;
+class ScopeDialog;
+
+// The main window: the practice screen. It keeps its state in its controls:
+// the question list in the answer card's cells, the mode text in the caption
+// of lblTestType, the correct answer of the question on screen in lblAnswer.
+//
+// Its members are defined in the files named after it, one for each part of
+// the practice screen: MainFrm.cpp (frame, layout, the window's own events),
+// MainFrm_display.cpp, MainFrm_card.cpp, MainFrm_navigation.cpp,
+// MainFrm_answering.cpp, MainFrm_clock.cpp, MainFrm_modes.cpp and
+// MainFrm_windows.cpp (the ways to the other windows).
+class TFrmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFrmMain(QWidget *parent = nullptr);
+    ~TFrmMain() override;
+
+    // Header and side bar
+    QLabel *Image1 = nullptr;
+    ClickLabel *lblName = nullptr;
+    QLabel *Label2 = nullptr;
+    ClickLabel *lblUrl = nullptr;
+    QLabel *lblTips = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QFrame *Bevel3 = nullptr;
+    QLabel *lblTimeout = nullptr;
+    QToolButton *sbtnSXLX = nullptr;
+    QToolButton *sbtnSJLX = nullptr;
+    QToolButton *sbtnZJLX = nullptr;
+    QToolButton *sbtnZXLX = nullptr;
+    QToolButton *sbtnCTLX = nullptr;
+    QToolButton *sbtnQZMN = nullptr;
+    QToolButton *sbtnAbout = nullptr;
+
+    // Question area
+    QLabel *lblTiku = nullptr;
+    QLabel *lblTestType = nullptr;
+    QuestionLabel *lblQuestion = nullptr;
+    PictureBox *imgTest = nullptr;
+
+    // Answer row
+    QPushButton *btnSaveWrong = nullptr;
+    QPushButton *btnShowCorrectAnswer = nullptr;
+    QPushButton *btnPre = nullptr;
+    QPushButton *btnNext = nullptr;
+    QPushButton *btnA = nullptr;
+    QPushButton *btnB = nullptr;
+    QPushButton *btnC = nullptr;
+    QPushButton *btnD = nullptr;
+    QPushButton *btnCorrect = nullptr;
+    QPushButton *btnWrong = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *lblUserAnswer = nullptr;
+    PictureBox *imgCorrect = nullptr;
+    PictureBox *imgWrong = nullptr;
+    QFrame *Bevel2 = nullptr;
+    QLabel *lblCorrectAnswerCaption = nullptr;
+    QLabel *lblAnswer = nullptr;
+
+    // Options row and answer card
+    QLabel *lblAutoNext = nullptr;
+    QComboBox *cbAutoNext = nullptr;
+    QCheckBox *cbAutoSetWrong = nullptr;
+    QCheckBox *cbRightAutoNext = nullptr;
+    QCheckBox *cbWrongAutoNext = nullptr;
+    PracticeCard *sg = nullptr;
+    QTimer *tmTimeout = nullptr;
+    QTimer *tmAutoNext = nullptr;
+
+    // The mode text: the caption of lblTestType.
+    QString modeText() const;
+    void setModeText(const QString &text);
+
+    // Window-level handlers
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void sbtnQZMNClick(); // the mock exam
+
+    // Question display
+    void ShowQuestion(const QString &number, const QString &id);
+
+    // Answer card
+    void BuildAnswerCard(int count);
+    void LoadQuestionList(const QString &idStatement, const QString &count);
+    void SelectCardCell(const QString &position);
+    void FitCardColumns();
+    void sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected);
+
+    // Whole-bank practice modes
+    void sbtnSXLXClick();
+    void sbtnSJLXClick();
+
+    // Navigation
+    void NextQuestion();
+    void btnPreClick();
+
+    // Answering, the wrong-question book and the answer reveal
+    void AnswerQuestion(const QString &answer);
+    void btnSaveWrongClick();
+    void btnShowCorrectAnswerClick();
+
+    // Scope dialogs
+    void sbtnZJLXClick();
+    void sbtnZXLXClick();
+    void sbtnCTLXClick();
+
+    // Practice clock and timed advance
+    void tmTimeoutTimer();
+    void cbAutoNextChange();
+    void tmAutoNextTimer();
+
+    // Picture viewer, About window and links
+    void imgTestClick();
+    void sbtnAboutClick();
+    void lblNameClick();
+    void lblUrlClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void sgSelectCell(int col, int row, bool &canSelect);
+    void connectAnswerKeys();
+    void practiseScope(ScopeDialog *dialog);
+    QString listIdAt(int position) const;
+    void clearAnswerDisplay();
+    void restartAutoNextCount();
+    // Shows a question, then selects its position on the card.
+    void showAndSelect(const QString &position, const QString &id);
+
+    AnchorLayout *m_anchors = nullptr;
+    struct Shown
+    {
+        QString number;
+        QString id;
+    };
+    Shown m_justShown;
+    bool m_shown = false;
+    // A move of the timed advance is running (or its error is on screen).
+    bool m_autoNextMoving = false;
+};

@@ -1,0 +1,61 @@
+// Judging and recording an answer on the practice screen.
+#include "windows/main/MainFrm.h"
+
+#include "bank/bank.h"
+#include "core/cardtext.h"
+#include "core/modetext.h"
+#include "platform/picturebox.h"
+#include "windows/main/PracticeCard.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+void TFrmMain::AnswerQuestion(const QString &answer)
+{
+    const QString current = sg->currentText();
+    if (isBlankCell(current))
+        return;
+    const CellRef ref = readCell(current);
+    // Stored first: a write the bank refuses ends here, before anything shows it.
+    StoreUserAnswer(ref.id, answer);
+    lblUserAnswer->setText(answer);
+
+    const bool right = answer == lblAnswer->text();
+    const CardMark mark = right ? CardMark::Right : CardMark::Wrong;
+    const QString mode = modeText();
+    sg->setCell(sg->col(), sg->row(),
+        isWholeBankMode(mode) ? wholeBankCellText(ref.id, mark)
+                              : listCellText(ref.number, ref.id, mark));
+    imgCorrect->setVisible(right);
+    imgWrong->setVisible(!right);
+
+    if (right) {
+        if (isWrongBookMode(mode))
+            UnmarkWrong(ref.id);
+        if (cbRightAutoNext->isChecked())
+            NextQuestion();
+    } else {
+        if (cbAutoSetWrong->isChecked())
+            MarkWrong(ref.id);
+        if (cbWrongAutoNext->isChecked())
+            NextQuestion();
+    }
+}
+
+void TFrmMain::btnSaveWrongClick()
+{
+    const QString current = sg->currentText();
+    if (isBlankCell(current))
+        return;
+    // The hidden id where there is one, else the plain number.
+    MarkWrong(readCell(current).id);
+}
+
+void TFrmMain::btnShowCorrectAnswerClick()
+{
+    const bool show = btnShowCorrectAnswer->text() == QStringLiteral("显示答案");
+    btnShowCorrectAnswer->setText(show ? QStringLiteral("隐藏答案") : QStringLiteral("显示答案"));
+    lblCorrectAnswerCaption->setVisible(show);
+    lblAnswer->setVisible(show);
+}

@@ -1,0 +1,56 @@
+// Showing one question on the practice screen.
+#include "windows/main/MainFrm.h"
+
+#include "bank/bank.h"
+#include "bank/statements.h"
+#include "core/picturedata.h"
+#include "core/question.h"
+#include "platform/picturebox.h"
+#include "platform/questionlabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+void TFrmMain::ShowQuestion(const QString &number, const QString &id)
+{
+    const ResultTable row = QueryBank(QLatin1String(kQuestionStatement), { idParam(id) });
+    if (row.rowCount() == 0)
+        return;
+
+    lblUserAnswer->clear();
+    imgCorrect->hide();
+    imgWrong->hide();
+
+    // The label's box follows the window's outer size.
+    const QSize outer = frameGeometry().size();
+    lblQuestion->setGeometry(
+        lblQuestion->x(), lblQuestion->y(), outer.width() - 170, outer.height() - 340);
+
+    const Question q = readQuestion(row);
+    const bool choice = q.isChoice();
+    btnA->setVisible(choice);
+    btnB->setVisible(choice);
+    btnC->setVisible(choice);
+    btnD->setVisible(choice);
+    btnCorrect->setVisible(!choice);
+    btnWrong->setVisible(!choice);
+
+    lblQuestion->setText(practiceQuestionText(number, q));
+    lblAnswer->setText(q.answer);
+    lblUserAnswer->setText(q.userAnswer);
+
+    switch (answerState(q.userAnswer, q.answer)) {
+    case AnswerState::Right:
+        imgCorrect->show();
+        imgWrong->hide();
+        break;
+    case AnswerState::Wrong:
+        imgCorrect->hide();
+        imgWrong->show();
+        break;
+    case AnswerState::Unanswered:
+        break;
+    }
+
+    imgTest->setImage(questionPicture(q, row));
+}

@@ -1,0 +1,56 @@
+// The practice modes of the side bar: the two whole-bank modes, and the
+// three that narrow practice to a scope (chapter, special kind, the
+// wrong-question book) through their dialogs.
+#include "windows/main/MainFrm.h"
+
+#include "bank/bank.h"
+#include "core/modetext.h"
+#include "core/randomdraw.h"
+#include "windows/forms.h"
+#include "windows/scope/CTLXFrm.h"
+#include "windows/scope/ZJLXFrm.h"
+#include "windows/scope/ZXLXFrm.h"
+
+// The mode text goes first: selecting a cell reads it to know the card's form.
+void TFrmMain::sbtnSXLXClick()
+{
+    setModeText(ModeText::Sequential);
+    BuildAnswerCard(kBankQuestions);
+    ClearUserAnswers();
+    showAndSelect(QStringLiteral("1"), QStringLiteral("1"));
+}
+
+void TFrmMain::sbtnSJLXClick()
+{
+    setModeText(ModeText::Random);
+    BuildAnswerCard(kBankQuestions);
+    ClearUserAnswers();
+    const QString n = QString::number(drawQuestionNumber());
+    showAndSelect(n, n);
+}
+
+// A dialog closed without a choice, or whose count failed, leaves the
+// current practice as it was.
+void TFrmMain::practiseScope(ScopeDialog *dialog)
+{
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    ClearUserAnswers();
+    setModeText(dialog->TestType);
+    LoadQuestionList(dialog->SQL, dialog->rowCount);
+}
+
+void TFrmMain::sbtnZJLXClick()
+{
+    practiseScope(FrmZJLX);
+}
+
+void TFrmMain::sbtnZXLXClick()
+{
+    practiseScope(FrmZXLX);
+}
+
+void TFrmMain::sbtnCTLXClick()
+{
+    practiseScope(FrmCTLX);
+}
