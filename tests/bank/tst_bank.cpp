@@ -1,6 +1,7 @@
 #include "bank/bank.h"
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
+#include "files.h"
 #include "testbank.h"
 
 #include <QDir>
@@ -23,19 +24,6 @@ QString errorOf(const Action &action)
         return error.text();
     }
     return QStringLiteral("<no error>");
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QString failure(

@@ -18,6 +18,8 @@
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
+#include "program.h"
+
 #include "app/application.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
@@ -77,29 +79,6 @@ void waitForGo()
     waitFor("go");
 }
 
-// A choice question has A-D, a true/false question 对/错.
-QPushButton *buttonFor(TFrmMain *w, const QString &answer)
-{
-    if (answer == QLatin1String("A"))
-        return w->btnA;
-    if (answer == QLatin1String("B"))
-        return w->btnB;
-    if (answer == QLatin1String("C"))
-        return w->btnC;
-    if (answer == QLatin1String("D"))
-        return w->btnD;
-    return answer == QStringLiteral("对") ? w->btnCorrect : w->btnWrong;
-}
-
-QString wrongAnswerTo(const QString &right)
-{
-    static const QStringList choices { "A", "B", "C", "D" };
-    const int at = int(choices.indexOf(right));
-    if (at >= 0)
-        return choices.at((at + 1) % 4);
-    return right == QStringLiteral("对") ? QStringLiteral("错") : QStringLiteral("对");
-}
-
 enum class Pace { Free, Paced, Human };
 
 int answerMode(int first, int step, int count, Pace pace)
@@ -116,7 +95,7 @@ int answerMode(int first, int step, int count, Pace pace)
         say(QStringLiteral("clicking %1").arg(id));
         if (pace == Pace::Paced)
             waitFor("click");
-        buttonFor(FrmMain, answer)->click();
+        answerButton(FrmMain, answer)->click();
         const QString cell = FrmMain->sg->currentText();
         if (FrmMain->lblUserAnswer->text() == answer)
             say(QStringLiteral("done %1 %2 %3")

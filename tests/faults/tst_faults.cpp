@@ -2,6 +2,7 @@
 // (faultchild), on a real bank file, killed in the middle of their work,
 // starved of disk space, handed a read-only bank, or run twice on one bank.
 #include "childprocess.h"
+#include "files.h"
 #include "testbank.h"
 
 #include <QCryptographicHash>
@@ -14,29 +15,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-QString stored(const QString &bank, int id, const char *column)
-{
-    return bankValue(bank, QStringLiteral("select %1 from tb_test where id=%2").arg(column).arg(id))
-        .toString();
-}
-
-void makeReadOnly(const QString &bank)
-{
-    // A write version above 2 in the header makes the engine refuse every write.
-    QFile file(bank);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.seek(18));
-    QCOMPARE(file.write(QByteArray(1, char(3))), qint64(1));
-}
 
 // What a child reported as done: the last answer per question, the questions
 // that went into the wrong-question book.

@@ -2,6 +2,7 @@
 // user's data folder with a demo bank from the desktop entry.
 #include "app/launch.h"
 #include "core/launchfolder.h"
+#include "files.h"
 #include "testbank.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@ const QString kUnset = QStringLiteral("<unset>");
 QString script(const char *name)
 {
     return QStringLiteral(DRV_TEST_SCRIPTS "/") + QLatin1String(name);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Scoped environment variable, restored on destruction.

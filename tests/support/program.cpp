@@ -26,3 +26,18 @@ QString currentCardText(QWidget *window)
     auto *grid = window->findChild<StringGrid *>(QStringLiteral("sg"));
     return grid ? grid->currentText() : QString();
 }
+
+int currentPosition(QWidget *window)
+{
+    auto *grid = window->findChild<StringGrid *>(QStringLiteral("sg"));
+    return grid ? grid->row() * grid->colCount() + grid->col() + 1 : 0;
+}
+
+QString wrongAnswerTo(const QString &right)
+{
+    if (right == QStringLiteral("对"))
+        return QStringLiteral("错");
+    if (right == QStringLiteral("错"))
+        return QStringLiteral("对");
+    return right == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
+}

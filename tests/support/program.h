@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class TFrmMain;
@@ -18,3 +20,35 @@ template <class T> T *control(QWidget *window, const char *name)
 
 // The text of the current cell of a window's answer card.
 QString currentCardText(QWidget *window);
+
+// The position of the current cell of a window's answer card.
+int currentPosition(QWidget *window);
+
+// The answer button of a practice or exam screen that gives this answer.
+template <class Screen> QPushButton *answerButton(Screen *screen, const QString &answer)
+{
+    if (answer == QLatin1String("A"))
+        return screen->btnA;
+    if (answer == QLatin1String("B"))
+        return screen->btnB;
+    if (answer == QLatin1String("C"))
+        return screen->btnC;
+    if (answer == QLatin1String("D"))
+        return screen->btnD;
+    return answer == QStringLiteral("对") ? screen->btnCorrect : screen->btnWrong;
+}
+
+// The names of the answer buttons a screen shows.
+template <class Screen> QStringList visibleAnswerButtons(Screen *screen)
+{
+    QStringList names;
+    for (QPushButton *b : { screen->btnA, screen->btnB, screen->btnC, screen->btnD,
+             screen->btnCorrect, screen->btnWrong })
+        if (b->isVisibleTo(screen))
+            names << b->objectName();
+    return names;
+}
+
+// Another answer of the same kind: "B" for "A", "A" for the other letters,
+// "错" for "对" and "对" for "错".
+QString wrongAnswerTo(const QString &right);

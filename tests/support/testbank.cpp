@@ -251,3 +251,22 @@ MessageLog::~MessageLog()
 {
     setMessageRoutine({});
 }
+
+QString stored(const QString &dbPath, int id, const char *column)
+{
+    return bankValue(
+        dbPath, QStringLiteral("select %1 from tb_test where id=%2").arg(column).arg(id))
+        .toString();
+}
+
+QString stored(const QString &dbPath, const QString &id, const char *column)
+{
+    return bankValue(dbPath, QStringLiteral("select %1 from tb_test where id=%2").arg(column, id))
+        .toString();
+}
+
+int bookSize(const QString &dbPath)
+{
+    return bankValue(dbPath, QStringLiteral("select count(*) from tb_test where easyWrong='Y'"))
+        .toInt();
+}

@@ -42,6 +42,11 @@ QString createBank(const QString &dir, const QVector<QuestionRow> &rows);
 QVariant bankValue(
     const QString &dbPath, const QString &sql); // first column of first row; text decoded from GBK
 void bankExec(const QString &dbPath, const QString &sql);
+// One column of one question, as text.
+QString stored(const QString &dbPath, int id, const char *column = "userAnswer");
+QString stored(const QString &dbPath, const QString &id, const char *column = "userAnswer");
+// The number of questions in the wrong-question book.
+int bookSize(const QString &dbPath);
 
 // The real-world bank in ../shared/realbank, copied into dir; empty when absent.
 QString realBankSource(); // path of the read-only original, or empty

@@ -1,6 +1,7 @@
 // drvbank run as a maintainer runs it: its exit codes and messages, the round
 // trip text -> bank -> text -> bank, refused rows with their line numbers,
 // and that a refused import writes nothing.
+#include "files.h"
 #include "testbank.h"
 
 #include <QDir>
@@ -42,13 +43,6 @@ QString dump(const QString &bank)
         "'|' || hex(easyWrong) || '|' || frequency || '|' || hex(ifnull(pic, '')) || '|' || "
         "hex(picName), ',') from (select * from tb_test order by id)")
         .toString();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 QByteArray readFile(const QString &path)

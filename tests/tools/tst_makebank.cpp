@@ -1,6 +1,7 @@
 // makebank run as the user runs it, and the bank it writes read back with
 // plain SQLite reads: counts, ids, answer notation, pictures, options and
 // code page.
+#include "files.h"
 #include "testbank.h"
 
 #include "bank/codepage.h"
@@ -33,14 +34,6 @@ Run makebank(const QStringList &arguments)
         return {};
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
         QString::fromLocal8Bit(process.readAll()) };
-}
-
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -288,7 +281,7 @@ void TestMakeBank::keepsAnExistingFileWithoutForce()
     const Run refused = makebank({ path });
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.output.contains(QStringLiteral("--force")), qPrintable(refused.output));
-    QCOMPARE(fileHash(path), QCryptographicHash::hash("not a bank", QCryptographicHash::Sha1));
+    QCOMPARE(fileBytes(path), QByteArray("not a bank"));
 
     const Run forced = makebank({ QStringLiteral("--force"), path });
     QVERIFY2(forced.exitCode == 0, qPrintable(forced.output));

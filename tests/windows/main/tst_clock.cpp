@@ -23,11 +23,6 @@
 
 namespace {
 
-int currentPosition()
-{
-    return cardPosition(FrmMain->sg->col(), FrmMain->sg->row());
-}
-
 QString count()
 {
     return FrmMain->lblAutoNext->text();
@@ -153,10 +148,10 @@ void TestClock::advanceCycle()
         for (int left = full - 1; left >= 0; --left) {
             tick();
             QCOMPARE(count(), QString::number(left));
-            QCOMPARE(currentPosition(), position - 1);
+            QCOMPARE(currentPosition(FrmMain), position - 1);
         }
         tick();
-        QCOMPARE(currentPosition(), position);
+        QCOMPARE(currentPosition(FrmMain), position);
         QCOMPARE(count(), QString::number(full));
         QVERIFY(FrmMain->lblQuestion->text().startsWith(QString::number(position) + "."));
     }
@@ -223,14 +218,14 @@ void TestClock::countRestarts()
         FrmMain->cbRightAutoNext->setChecked(true);
         FrmMain->cbWrongAutoNext->setChecked(true);
         answer->click();
-        QCOMPARE(currentPosition(), 5);
+        QCOMPARE(currentPosition(FrmMain), 5);
     } else if (action == "answer") {
         answer->click();
     } else {
         StringGrid *sg = FrmMain->sg;
         QTest::mouseClick(
             sg->viewport(), Qt::LeftButton, {}, sg->visualRect(sg->model()->index(0, 9)).center());
-        QCOMPARE(currentPosition(), 10);
+        QCOMPARE(currentPosition(FrmMain), 10);
     }
     QCOMPARE(count(), countAfter);
 }
@@ -263,7 +258,7 @@ void TestClock::failedMove()
     QVERIFY2(errors.first().contains("tb_test"), qPrintable(errors.first()));
     QCOMPARE(countsWhileShown, QStringList(5, "3"));
     QCOMPARE(count(), QString("3"));
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
 
     bankExec(dir.bankPath(), "alter table tb_saved rename to tb_test");
     for (const char *left : { "2", "1", "0" }) {
@@ -272,7 +267,7 @@ void TestClock::failedMove()
     }
     tick();
     QCOMPARE(errors.size(), 1);
-    QCOMPARE(currentPosition(), 2);
+    QCOMPARE(currentPosition(FrmMain), 2);
     QCOMPARE(count(), QString("3"));
 }
 

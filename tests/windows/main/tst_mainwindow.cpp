@@ -2,6 +2,7 @@
 // and banks that cannot be read.
 #include "app/application.h"
 #include "core/cardtext.h"
+#include "files.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
@@ -20,26 +21,9 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 bool visible(QWidget *w)
 {
     return w->isVisibleTo(FrmMain);
-}
-
-QStringList visibleAnswerButtons()
-{
-    QStringList names;
-    for (QPushButton *b : { FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
-             FrmMain->btnCorrect, FrmMain->btnWrong })
-        if (visible(b))
-            names << b->objectName();
-    return names;
 }
 
 } // namespace
@@ -84,7 +68,7 @@ void TestMainWindow::startUp()
     QCOMPARE(FrmMain->objectName(), QString("FrmMain"));
     QCOMPARE(FrmMain->modeText(), QString("顺序练习"));
     QVERIFY(FrmMain->lblQuestion->text().startsWith("1.(频率2)第1题"));
-    QCOMPARE(visibleAnswerButtons(), QStringList({ "btnA", "btnB", "btnC", "btnD" }));
+    QCOMPARE(visibleAnswerButtons(FrmMain), QStringList({ "btnA", "btnB", "btnC", "btnD" }));
     QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
     QVERIFY(!visible(FrmMain->lblAnswer));
     QVERIFY(!visible(FrmMain->lblCorrectAnswerCaption));
@@ -164,7 +148,7 @@ void TestMainWindow::badBankAtStartUp()
     QCOMPARE(FrmMain->modeText(), QString("顺序练习"));
     QCOMPARE(FrmMain->lblQuestion->text(), QString("题目"));
     QCOMPARE(FrmMain->sg->cell(1, 45), QString("902"));
-    QCOMPARE(visibleAnswerButtons().size(), 6);
+    QCOMPARE(visibleAnswerButtons(FrmMain).size(), 6);
     QVERIFY(!FrmMain->imgTest->hasPicture());
     QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
 }
@@ -267,7 +251,7 @@ void TestMainWindow::showQuestion()
         QVERIFY(text.endsWith("？\r"));
         QCOMPARE(text.count('\r'), 1);
     }
-    QCOMPARE(visibleAnswerButtons(), buttons);
+    QCOMPARE(visibleAnswerButtons(FrmMain), buttons);
     QCOMPARE(FrmMain->lblAnswer->text(), answer);
     QCOMPARE(FrmMain->lblUserAnswer->text(), userAnswer);
     QCOMPARE(visible(FrmMain->imgCorrect), icon == "tick");

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "bank/bankerror.h"
 #include "core/pictureimport.h"
+#include "files.h"
 #include "program.h"
 #include "testbank.h"
 #include "windows/import/ImportPicFrm.h"
@@ -43,13 +44,6 @@ QByteArray storedPicture(const QString &bankPath, int id)
 {
     return bankValue(bankPath, QString("select pic from tb_test where id=%1").arg(id))
         .toByteArray();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 QString pictureFileOf(int id)

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "core/cardtext.h"
 #include "core/randomdraw.h"
+#include "files.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
@@ -28,22 +29,6 @@ QString shownNumber()
     return FrmMain->lblQuestion->text().section('.', 0, 0);
 }
 
-int currentPosition()
-{
-    return cardPosition(FrmMain->sg->col(), FrmMain->sg->row());
-}
-
-QString stored(const QString &bank, int id, const char *column = "userAnswer")
-{
-    return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(column).arg(id))
-        .toString();
-}
-
-int bookSize(const QString &bank)
-{
-    return bankValue(bank, "select count(*) from tb_test where easyWrong='Y'").toInt();
-}
-
 // A list of ids in the given order, loaded as a list mode.
 void loadList(const QString &mode, const QList<int> &ids)
 {
@@ -53,25 +38,6 @@ void loadList(const QString &mode, const QList<int> &ids)
     FrmMain->setModeText(mode);
     FrmMain->LoadQuestionList("select id from (" + parts.join(" union all ") + ") order by k",
         QString::number(ids.size()));
-}
-
-QPushButton *buttonFor(const QString &answer)
-{
-    return answer == "A" ? FrmMain->btnA
-        : answer == "B"  ? FrmMain->btnB
-        : answer == "C"  ? FrmMain->btnC
-        : answer == "D"  ? FrmMain->btnD
-        : answer == "对" ? FrmMain->btnCorrect
-                         : FrmMain->btnWrong;
-}
-
-void makeReadOnly(const QString &bank)
-{
-    // The header's write version 3 makes the engine treat the file as read-only.
-    QFile f(bank);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    f.seek(18);
-    f.write(QByteArray(1, char(3)));
 }
 
 } // namespace
@@ -110,25 +76,25 @@ void TestPractice::sequentialWalk()
     startProgram();
     FrmMain->btnNext->click();
     QCOMPARE(shownNumber(), QString("2"));
-    QCOMPARE(currentPosition(), 2);
+    QCOMPARE(currentPosition(FrmMain), 2);
     FrmMain->btnPre->click();
     FrmMain->btnPre->click(); // at question 1 it stays
     QCOMPARE(shownNumber(), QString("1"));
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
 
     FrmMain->SelectCardCell("902");
     QCOMPARE(shownNumber(), QString("902"));
     bankExec(dir.bankPath(), "update tb_test set userAnswer='A' where id=902");
     FrmMain->ShowQuestion("902", "902");
     FrmMain->btnNext->click(); // onto the blank cell after the bank
-    QCOMPARE(currentPosition(), 903);
+    QCOMPARE(currentPosition(FrmMain), 903);
     QCOMPARE(shownNumber(), QString("902"));
     QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
     QVERIFY(!FrmMain->imgWrong->isVisibleTo(FrmMain));
     FrmMain->btnA->click(); // answers nothing on the blank cell
     QCOMPARE(stored(dir.bankPath(), 902), QString("A"));
     FrmMain->btnNext->click();
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
     QCOMPARE(shownNumber(), QString("1"));
 }
 
@@ -143,7 +109,7 @@ void TestPractice::randomPractice()
     bool reached902 = false;
     for (int i = 0; i < 20000 && !reached902; ++i) {
         (i % 2 ? FrmMain->btnPre : FrmMain->btnNext)->click();
-        const int position = currentPosition();
+        const int position = currentPosition(FrmMain);
         QVERIFY(position >= 1 && position <= 902);
         QCOMPARE(shownNumber(), QString::number(position));
         reached902 = position == 902;
@@ -163,7 +129,7 @@ void TestPractice::wholeBankButtonsRestart()
     QCOMPARE(FrmMain->sg->cell(0, 0), QString("1"));
     QCOMPARE(FrmMain->sg->cell(2, 0), QString("3"));
     QCOMPARE(FrmMain->sg->rowCount(), 46);
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
     QCOMPARE(shownNumber(), QString("1"));
     QCOMPARE(
         bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(), 0);
@@ -195,10 +161,10 @@ void TestPractice::listModeUsesHiddenIds()
     FrmMain->SelectCardCell("3");
     QVERIFY(FrmMain->lblQuestion->text().startsWith("3.(频率4)第23题"));
     FrmMain->btnNext->click(); // past the end: blank cell 4, question 23 stays
-    QCOMPARE(currentPosition(), 4);
+    QCOMPARE(currentPosition(FrmMain), 4);
     QVERIFY(FrmMain->lblQuestion->text().startsWith("3."));
     FrmMain->btnPre->click(); // from the blank cell back to position 1
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
 }
 
 void TestPractice::listOfTwentyWrapsToFirst()
@@ -213,7 +179,7 @@ void TestPractice::listOfTwentyWrapsToFirst()
     FrmMain->SelectCardCell("20");
     QVERIFY(FrmMain->lblQuestion->text().startsWith("20.(频率2)第21题"));
     FrmMain->btnNext->click();
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
     QVERIFY(FrmMain->lblQuestion->text().startsWith("1.(频率1)第40题"));
 }
 
@@ -225,7 +191,7 @@ void TestPractice::blankCell()
     loadList("章节练习-顺序练习", { 3, 4 });
     QTest::mouseClick(FrmMain->sg->viewport(), Qt::LeftButton, {},
         FrmMain->sg->visualRect(FrmMain->sg->model()->index(0, 10)).center());
-    QCOMPARE(currentPosition(), 11);
+    QCOMPARE(currentPosition(FrmMain), 11);
     QVERIFY(FrmMain->lblQuestion->text().startsWith("1.")); // the question stays
     for (QPushButton *b : { FrmMain->btnA, FrmMain->btnB, FrmMain->btnSaveWrong })
         b->click();
@@ -235,7 +201,7 @@ void TestPractice::blankCell()
         0);
     QVERIFY(FrmMain->sg->cell(10, 0).isEmpty());
     FrmMain->btnNext->click();
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
 }
 
 void TestPractice::decisionTable_data()
@@ -297,7 +263,7 @@ void TestPractice::decisionTable()
     FrmMain->cbWrongAutoNext->setChecked(wrongAutoNext);
     const QString answer = FrmMain->lblAnswer->text();
     const QString given = right ? answer : (answer == "A" ? "B" : "A");
-    buttonFor(given)->click();
+    answerButton(FrmMain, given)->click();
 
     const QString number = wholeBank ? "5" : "1";
     const CardMark mark = right ? CardMark::Right : CardMark::Wrong;
@@ -305,7 +271,7 @@ void TestPractice::decisionTable()
     QCOMPARE(cell, wholeBank ? wholeBankCellText("5", mark) : listCellText("1", "5", mark));
     QCOMPARE(stored(dir.bankPath(), 5), given);
     QCOMPARE(stored(dir.bankPath(), 5, "easyWrong") == "Y", inBookAfter);
-    QCOMPARE(currentPosition() != number.toInt(), moved);
+    QCOMPARE(currentPosition(FrmMain) != number.toInt(), moved);
     if (!moved) {
         QCOMPARE(FrmMain->lblUserAnswer->text(), given);
         QCOMPARE(FrmMain->imgCorrect->isVisibleTo(FrmMain), right);
@@ -327,9 +293,9 @@ void TestPractice::answeringAgainReplaces()
     const QString answer = FrmMain->lblAnswer->text();
     const QString other = answer == "A" ? "B" : "A";
     FrmMain->cbAutoSetWrong->setChecked(true);
-    buttonFor(other)->click();
+    answerButton(FrmMain, other)->click();
     QCOMPARE(FrmMain->sg->cell(4, 0), QString("5×"));
-    buttonFor(answer)->click();
+    answerButton(FrmMain, answer)->click();
     QCOMPARE(FrmMain->sg->cell(4, 0), QString("5√"));
     QCOMPARE(stored(dir.bankPath(), 5), answer);
     QVERIFY(FrmMain->imgCorrect->isVisibleTo(FrmMain));
@@ -374,7 +340,7 @@ void TestPractice::failedWriteChangesNothing()
     QCOMPARE(FrmMain->sg->cell(0, 0), QString("1"));
     QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
     QVERIFY(!FrmMain->imgCorrect->isVisibleTo(FrmMain) && !FrmMain->imgWrong->isVisibleTo(FrmMain));
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(FrmMain), 1);
     QCOMPARE(stored(dir.bankPath(), 1), QString());
 }
 
@@ -434,11 +400,11 @@ void TestPractice::keysEqualButtons()
     FrmMain->btnSaveWrong->setFocus();
     QTest::keyClick(FrmMain->btnSaveWrong, Qt::Key(key));
     QCOMPARE(::stored(dir.bankPath(), question), stored);
-    QCOMPARE(currentPosition(), position);
+    QCOMPARE(currentPosition(FrmMain), position);
     // On the card, Right moves the card's own selection (to cell 2 or 3).
     FrmMain->sg->setFocus();
     QTest::keyClick(FrmMain->sg, Qt::Key_Right);
-    QCOMPARE(currentPosition(), position + 1);
+    QCOMPARE(currentPosition(FrmMain), position + 1);
 }
 
 void TestPractice::realBankWalk()
@@ -454,12 +420,12 @@ void TestPractice::realBankWalk()
     for (int id = 1; id <= 902; ++id) {
         QCOMPARE(shownNumber(), QString::number(id));
         const QString answer = FrmMain->lblAnswer->text();
-        QPushButton *button = buttonFor(answer);
+        QPushButton *button = answerButton(FrmMain, answer);
         QVERIFY2(button->isVisibleTo(FrmMain), qPrintable(answer));
         button->click();
     }
     QVERIFY(log.errors.isEmpty());
-    QCOMPARE(currentPosition(), 903);
+    QCOMPARE(currentPosition(FrmMain), 903);
     QCOMPARE(
         bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer=Answer").toInt(),
         902);

@@ -62,11 +62,6 @@ void startExam()
     exam()->tmTimeout->setInterval(3600 * 1000);
 }
 
-int currentPosition()
-{
-    return cardPosition(exam()->sg->col(), exam()->sg->row());
-}
-
 QString cellAt(int position)
 {
     return exam()->sg->cell(cardColumn(position), cardRow(position));
@@ -88,51 +83,11 @@ QStringList allCells()
     return cells;
 }
 
-QPushButton *buttonFor(const QString &answer)
-{
-    return answer == "A" ? exam()->btnA
-        : answer == "B"  ? exam()->btnB
-        : answer == "C"  ? exam()->btnC
-        : answer == "D"  ? exam()->btnD
-        : answer == "对" ? exam()->btnCorrect
-                         : exam()->btnWrong;
-}
-
-QString wrongAnswerTo(const QString &right)
-{
-    if (right == "对")
-        return "错";
-    if (right == "错")
-        return "对";
-    return right == "A" ? "B" : "A";
-}
-
 // Answers the question on screen with its buttons, right or wrong.
 void answer(bool right)
 {
     const QString correct = exam()->lblAnswer->text();
-    buttonFor(right ? correct : wrongAnswerTo(correct))->click();
-}
-
-QString stored(const QString &bank, const QString &id, const char *column = "userAnswer")
-{
-    return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(column, id))
-        .toString();
-}
-
-int bookSize(const QString &bank)
-{
-    return bankValue(bank, "select count(*) from tb_test where easyWrong='Y'").toInt();
-}
-
-QStringList visibleAnswerButtons()
-{
-    QStringList names;
-    for (QPushButton *b : { exam()->btnA, exam()->btnB, exam()->btnC, exam()->btnD,
-             exam()->btnCorrect, exam()->btnWrong })
-        if (visible(b))
-            names << b->objectName();
-    return names;
+    answerButton(exam(), right ? correct : wrongAnswerTo(correct))->click();
 }
 
 // Hands the paper in through "交卷" and "确认提交".
@@ -321,7 +276,7 @@ void TestExam::wayIn()
         whenModal(exam(), [&] {
             examModal = exam()->isModal();
             examStarted = exam()->lblTimeout->text() == "45:00" && exam()->tmTimeout->isActive()
-                && currentPosition() == 1 && exam()->lblQuestion->text().startsWith("1. ");
+                && currentPosition(exam()) == 1 && exam()->lblQuestion->text().startsWith("1. ");
             exam()->close(); // the close box
         });
         FrmQZMN1->btnOK->click();
@@ -400,7 +355,7 @@ void TestExam::startExam()
     QCOMPARE(exam()->sg->cell(19, 4).left(3), QString("100"));
 
     // Cell 1 selected and its question shown, unanswered.
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(exam()), 1);
     const QString question
         = bankValue(dir.bankPath(), "select question from tb_test where id=" + ids[0]).toString();
     QVERIFY(exam()->lblQuestion->text().startsWith("1. " + question + "\r"));
@@ -446,7 +401,7 @@ void TestExam::showQuestion()
     else
         QVERIFY(text.endsWith("？\r"));
     QCOMPARE(exam()->lblTestType->text(), prompt);
-    QCOMPARE(visibleAnswerButtons(), buttons);
+    QCOMPARE(visibleAnswerButtons(exam()), buttons);
     QCOMPARE(exam()->imgTest->hasPicture(), picture);
     if (picture)
         QCOMPARE(exam()->imgTest->fit(), PictureBox::Fit::Stretch);
@@ -519,8 +474,8 @@ void TestExam::answerMarks()
     QVERIFY(!visible(exam()->lblAnswerCaption));
     QVERIFY(!visible(exam()->lblAnswer));
     QVERIFY(visible(exam()->lblSelect));
-    QCOMPARE(visibleAnswerButtons().size(), ref.id.toInt() % 2 == 1 ? 4 : 2);
-    QCOMPARE(currentPosition(), 7);
+    QCOMPARE(visibleAnswerButtons(exam()).size(), ref.id.toInt() % 2 == 1 ? 4 : 2);
+    QCOMPARE(currentPosition(exam()), 7);
 
     // Only the last mark counts.
     submit();
@@ -551,16 +506,16 @@ void TestExam::answeredThenFixed()
     const QString given = exam()->lblUserAnswer->text();
     if (way == "next and back") {
         exam()->btnNext->click();
-        QCOMPARE(currentPosition(), 23);
-        QCOMPARE(visibleAnswerButtons().isEmpty(), false);
+        QCOMPARE(currentPosition(exam()), 23);
+        QCOMPARE(visibleAnswerButtons(exam()).isEmpty(), false);
         exam()->btnPre->click();
     } else {
         exam()->SelectCardCell("50");
         exam()->SelectCardCell("22");
     }
-    QCOMPARE(currentPosition(), 22);
+    QCOMPARE(currentPosition(exam()), 22);
     QVERIFY(exam()->lblQuestion->text().startsWith("22. "));
-    QVERIFY(visibleAnswerButtons().isEmpty());
+    QVERIFY(visibleAnswerButtons(exam()).isEmpty());
     QVERIFY(!visible(exam()->lblSelect));
     QCOMPARE(exam()->lblUserAnswer->text(), given);
     QCOMPARE(visible(exam()->imgCorrect), right);
@@ -591,12 +546,12 @@ void TestExam::ends()
     ::startExam();
     exam()->SelectCardCell(QString::number(position));
     answer(false);
-    QVERIFY(!visibleAnswerButtons().isEmpty());
+    QVERIFY(!visibleAnswerButtons(exam()).isEmpty());
     (next ? exam()->btnNext : exam()->btnPre)->click();
-    QCOMPARE(currentPosition(), target);
+    QCOMPARE(currentPosition(exam()), target);
     QVERIFY(exam()->lblQuestion->text().startsWith(QString::number(target) + ". "));
     // Staying at an end shows the question anew, fixed.
-    QCOMPARE(visibleAnswerButtons().isEmpty(), target == position);
+    QCOMPARE(visibleAnswerButtons(exam()).isEmpty(), target == position);
     QCOMPARE(visible(exam()->lblAnswer), target == position);
 }
 
@@ -611,13 +566,13 @@ void TestExam::clickOnSelectedCellFixes()
     StringGrid *sg = exam()->sg;
     const QRect cell = sg->visualRect(sg->model()->index(cardRow(45), cardColumn(45)));
     QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(currentPosition(), 45);
-    QVERIFY(visibleAnswerButtons().isEmpty());
+    QCOMPARE(currentPosition(exam()), 45);
+    QVERIFY(visibleAnswerButtons(exam()).isEmpty());
     QVERIFY(visible(exam()->imgCorrect));
     // A click on another cell shows that cell's question.
     const QRect other = sg->visualRect(sg->model()->index(cardRow(3), cardColumn(3)));
     QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, other.center());
-    QCOMPARE(currentPosition(), 3);
+    QCOMPARE(currentPosition(exam()), 3);
     QVERIFY(exam()->lblQuestion->text().startsWith("3. "));
 }
 
@@ -643,7 +598,7 @@ void TestExam::scores()
     ::startExam();
     // The wrong answers first, then the right ones, walking with 下一题.
     for (int p = 1; p <= right + wrong; ++p) {
-        QCOMPARE(currentPosition(), p);
+        QCOMPARE(currentPosition(exam()), p);
         answer(p > wrong);
         exam()->btnNext->click();
     }
@@ -783,12 +738,12 @@ void TestExam::twoExamsInARow()
     QCOMPARE(QSet<QString>(second.begin(), second.end()).size(), 100);
     for (const QString &cell : allCells())
         QVERIFY(!cell.contains(kRightMark) && !cell.contains(kWrongMark));
-    QCOMPARE(currentPosition(), 1);
+    QCOMPARE(currentPosition(exam()), 1);
     QCOMPARE(exam()->lblTimeout->text(), QString("45:00"));
     QVERIFY(exam()->tmTimeout->isActive());
     // Question 1 is unanswered though it was answered in the first exam.
     QCOMPARE(exam()->lblUserAnswer->text(), QString());
-    QVERIFY(!visibleAnswerButtons().isEmpty());
+    QVERIFY(!visibleAnswerButtons(exam()).isEmpty());
     QVERIFY(!visible(exam()->imgCorrect) && !visible(exam()->imgWrong));
     // The book keeps the first exam's wrong answer.
     QCOMPARE(bookSize(dir.bankPath()), 1);
@@ -809,8 +764,8 @@ void TestExam::smallBank()
     exam()->SelectCardCell("30");
     answer(true);
     exam()->btnNext->click(); // the last question of this paper is an end
-    QCOMPARE(currentPosition(), 30);
-    QVERIFY(visibleAnswerButtons().isEmpty());
+    QCOMPARE(currentPosition(exam()), 30);
+    QVERIFY(visibleAnswerButtons(exam()).isEmpty());
     submit();
     QCOMPARE(log.messages, QStringList { examResultText(1) });
     QVERIFY(log.errors.isEmpty());
@@ -911,7 +866,7 @@ void TestExam::keysEqualButtons()
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key(key));
     QCOMPARE(::stored(dir.bankPath(), id), fixed ? QString("C") : stored);
-    QCOMPARE(currentPosition(), target);
+    QCOMPARE(currentPosition(exam()), target);
 }
 
 void TestExam::realBankExam()
@@ -925,7 +880,7 @@ void TestExam::realBankExam()
     // Every question answered right by its buttons, with a picture now and then.
     int pictures = 0;
     for (int p = 1; p <= 100; ++p) {
-        QCOMPARE(currentPosition(), p);
+        QCOMPARE(currentPosition(exam()), p);
         pictures += exam()->imgTest->hasPicture();
         answer(p != 50);
         exam()->btnNext->click();

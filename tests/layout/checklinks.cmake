@@ -1,0 +1,15 @@
+# The command-line tools link the widget-free library only: their link lines
+# name neither drvtrainer_core nor Qt Widgets. Run with -DLINK_FILES="a;b".
+foreach(file IN LISTS LINK_FILES)
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "no link line at ${file}")
+    endif()
+    file(READ "${file}" line)
+    foreach(forbidden drvtrainer_core Qt6Widgets Qt6::Widgets)
+        string(FIND "${line}" "${forbidden}" at)
+        if(NOT at EQUAL -1)
+            message(FATAL_ERROR "${file} links ${forbidden}")
+        endif()
+    endforeach()
+    message(STATUS "${file}: widget-free")
+endforeach()
