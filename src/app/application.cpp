@@ -105,4 +105,7 @@ void applySkin()
     // windows to the entry on Wayland.
     QApplication::setWindowIcon(appIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("drvtrainer"));
+    // What the program remembers between runs (QSettings) is filed under its name.
+    QCoreApplication::setOrganizationName(QStringLiteral("drvtrainer"));
+    QCoreApplication::setApplicationName(QStringLiteral("drvtrainer"));
 }

@@ -28,6 +28,11 @@ inline constexpr const char *kPictureSourceStatement
     = "select id,picName from tb_test where picName<>''";
 inline constexpr const char *kStorePictureStatement = "update tb_test set pic = ? where id = ?";
 
+// The bank's facts and rules, when it has a tb_info table.
+inline constexpr const char *kHasInfoStatement
+    = "select count(*) as n from sqlite_master where type='table' and name='tb_info'";
+inline constexpr const char *kInfoStatement = "select name, value from tb_info";
+
 // The scope dialogs: each first counts its scope, then selects the ids of
 // the same questions. The pieces carry no outside values: the chapter digit
 // and the conditions are the program's own, the limit is the engine's own

@@ -270,3 +270,24 @@ int bookSize(const QString &dbPath)
     return bankValue(dbPath, QStringLiteral("select count(*) from tb_test where easyWrong='Y'"))
         .toInt();
 }
+
+void setBankInfo(const QString &dbPath, const QMap<QString, QString> &info)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK)
+        throw std::runtime_error("fixture bank: cannot open");
+    check(sqlite3_exec(db, kInfoSchema, nullptr, nullptr, nullptr), db);
+    sqlite3_stmt *stmt = nullptr;
+    check(sqlite3_prepare_v2(
+              db, "insert into tb_info (name, value) values (?, ?)", -1, &stmt, nullptr),
+        db);
+    for (auto it = info.cbegin(); it != info.cend(); ++it) {
+        sqlite3_reset(stmt);
+        bindVariant(stmt, 1, it.key());
+        bindVariant(stmt, 2, it.value());
+        check(sqlite3_step(stmt), db);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ QByteArray pngBytes(QSize size = QSize(120, 80), QColor color = Qt::red);
 
 // Writes dir/drv2013.db with the bank's schema and these rows.
 QString createBank(const QString &dir, const QVector<QuestionRow> &rows);
+// Gives the bank a tb_info table with these rows (texts in code page 936).
+void setBankInfo(const QString &dbPath, const QMap<QString, QString> &info);
 
 // Direct reads and writes for assertions, independent of the program's bank layer.
 QVariant bankValue(

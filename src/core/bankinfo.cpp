@@ -1,0 +1,16 @@
+#include "core/bankinfo.h"
+
+#include "bank/bank.h"
+#include "bank/statements.h"
+
+BankInfo readBankInfo(const QString &bankPath)
+{
+    BankConnection bank(bankPath);
+    ResultTable has = bank.query(QLatin1String(kHasInfoStatement));
+    if (has.text(QStringLiteral("n")) == QLatin1String("0"))
+        return {};
+    QMap<QString, QString> values;
+    for (ResultTable rows = bank.query(QLatin1String(kInfoStatement)); !rows.eof(); rows.next())
+        values.insert(rows.text(QStringLiteral("name")), rows.text(QStringLiteral("value")));
+    return BankInfo(std::move(values));
+}
