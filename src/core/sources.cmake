@@ -18,7 +18,11 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question.h
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readiness.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readiness.h
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
+    ${CMAKE_CURRENT_LIST_DIR}/searchtext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/searchtext.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
 )
