@@ -106,6 +106,7 @@ void TFrmQZMN2::createControls()
     lblQuestion->setWordWrap(true);
     place(lblQuestion, "lblQuestion", 12, 17, kClientSize.width() - 170, 260);
     imgTest = picture(gb, "imgTest", QString(), 497, 67, 352, 198);
+    imgTest->setFit(PictureBox::Fit::Contain); // the question picture keeps its proportions
     Label1 = label(gb, "Label1", QStringLiteral("您的答案:"), 10, 302, tahomaFont(19, true));
     lblUserAnswer = label(gb, "lblUserAnswer", QString(), 106, 301, tahomaFont(20, true));
     lblUserAnswer->resize(22, QFontMetrics(lblUserAnswer->font()).height());

@@ -138,7 +138,8 @@ void TFrmMain::createControls()
     lblQuestion->setWordWrap(true);
     place(lblQuestion, "lblQuestion", 138, 109, 176, 27, A::Left | A::Top | A::Right);
     imgTest = new PictureBox(this);
-    imgTest->setFit(PictureBox::Fit::Stretch);
+    // A round sign stays round: the picture keeps its proportions in the box.
+    imgTest->setFit(PictureBox::Fit::Contain);
     place(imgTest, "imgTest", 586, 199, 345, 169, A::Top | A::Right);
 
     // Answer row

@@ -276,7 +276,7 @@ void TestMainWindow::pictures()
     FrmMain->ShowQuestion("3", "3");
     QVERIFY(FrmMain->imgTest->hasPicture());
     QCOMPARE(FrmMain->imgTest->image().size(), QSize(200, 100));
-    QCOMPARE(FrmMain->imgTest->fit(), PictureBox::Fit::Stretch);
+    QCOMPARE(FrmMain->imgTest->fit(), PictureBox::Fit::Contain);
 
     FrmMain->ShowQuestion("1", "1"); // a text question clears it
     QVERIFY(!FrmMain->imgTest->hasPicture());
