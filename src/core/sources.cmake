@@ -21,4 +21,6 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
+    ${CMAKE_CURRENT_LIST_DIR}/viewerzoom.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewerzoom.h
 )

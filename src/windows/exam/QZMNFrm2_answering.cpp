@@ -170,5 +170,6 @@ void TFrmQZMN2::sgDrawCell(QPainter *painter, const QRect &rect, int col, int ro
 void TFrmQZMN2::imgTestClick()
 {
     if (imgTest->hasPicture())
-        FrmBigImg->showPicture(imgTest->image());
+        FrmBigImg->showPicture(
+            imgTest->image(), imgTest->pictureRect().size(), imgTest->accessibleName());
 }
