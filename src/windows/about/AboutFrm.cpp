@@ -39,6 +39,8 @@ TFrmAbout::TFrmAbout(QWidget *parent)
     Image1->setImage(QImage(QStringLiteral(":/logo.png")));
     Image1->setFit(PictureBox::Fit::Center);
     Image1->setGeometry(14, 20, 64, 64);
+    // The logo is a link.
+    Image1->setAccessibleName(QString::fromUtf8(kMakerName) + QStringLiteral("官方网站"));
 
     // Four lines beside the logo.
     constexpr int left = 92;

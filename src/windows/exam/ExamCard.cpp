@@ -19,6 +19,7 @@ ExamCard::ExamCard(QWidget *parent)
     setMultiLine(true);
     setGridLineWidth(2);
     setColumnWidths(46);
+    cells()->setSpokenName(cellSpokenName);
     setRowHeights(38);
 }
 

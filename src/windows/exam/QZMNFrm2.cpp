@@ -79,6 +79,7 @@ void TFrmQZMN2::createControls()
     Label3 = label(GroupBox1, "Label3", QStringLiteral("第01考台"), -1, 26, tahomaFont(13));
     GroupBox2 = group("GroupBox2", QStringLiteral("考生信息"), 8, 75, 125, 272);
     Image1 = picture(GroupBox2, "Image1", QStringLiteral(":/examinee.png"), 9, 27, 105, 121);
+    Image1->setAccessibleName(QStringLiteral("考生照片"));
     const QStringList facts { QStringLiteral("考生姓名:  Vestrel软件"),
         QStringLiteral("性      别:  X"), QStringLiteral("考试科目:  X X X"),
         QStringLiteral("考试车型:  X X"), QStringLiteral("考试原因:  X X X") };
@@ -111,8 +112,10 @@ void TFrmQZMN2::createControls()
     lblUserAnswer = label(gb, "lblUserAnswer", QString(), 106, 301, tahomaFont(20, true));
     lblUserAnswer->resize(22, QFontMetrics(lblUserAnswer->font()).height());
     imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), 129, 301, 24, 24);
+    imgCorrect->setAccessibleName(QStringLiteral("答对"));
     imgCorrect->hide();
     imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), 129, 301, 24, 24);
+    imgWrong->setAccessibleName(QStringLiteral("答错"));
     imgWrong->hide();
     lblAnswerCaption = label(
         gb, "lblAnswerCaption", QStringLiteral("正确答案:"), 226, 301, tahomaFont(19, true));
@@ -135,6 +138,9 @@ void TFrmQZMN2::createControls()
     btnD = answerButton("btnD", QStringLiteral("D"), 793, QStringLiteral("D 或 4"));
     btnCorrect = answerButton("btnCorrect", QStringLiteral("√"), 732, QStringLiteral("A 或 1"));
     btnWrong = answerButton("btnWrong", QStringLiteral("X"), 794, QStringLiteral("B 或 2"));
+    // The signs read aloud as what they answer.
+    btnCorrect->setAccessibleName(QStringLiteral("对"));
+    btnWrong->setAccessibleName(QStringLiteral("错"));
 
     // The question text wraps beside the picture and stops above the answer row.
     lblQuestion->flowAround(imgTest, btnA);

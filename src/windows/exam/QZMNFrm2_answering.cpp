@@ -66,6 +66,8 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
     }
 
     imgTest->setImage(questionPicture(q, row));
+    // Screen readers name the picture by the question's words.
+    imgTest->setAccessibleName(imgTest->hasPicture() ? q.question : QString());
 }
 
 void TFrmQZMN2::AnswerExamQuestion(const QString &answer)

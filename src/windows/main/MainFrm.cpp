@@ -169,11 +169,13 @@ void TFrmMain::createControls()
     imgCorrect = new PictureBox(this);
     imgCorrect->setImage(QImage(QStringLiteral(":/tick.png")));
     imgCorrect->setFit(PictureBox::Fit::Stretch);
+    imgCorrect->setAccessibleName(QStringLiteral("答对"));
     place(imgCorrect, "imgCorrect", 201, 382, 24, 24);
     imgCorrect->hide();
     imgWrong = new PictureBox(this);
     imgWrong->setImage(QImage(QStringLiteral(":/cross.png")));
     imgWrong->setFit(PictureBox::Fit::Stretch);
+    imgWrong->setAccessibleName(QStringLiteral("答错"));
     place(imgWrong, "imgWrong", 201, 382, 24, 24);
     imgWrong->hide();
     Bevel2 = line("Bevel2", QFrame::HLine, 116, 413, 823, 2, A::Left | A::Top | A::Right);

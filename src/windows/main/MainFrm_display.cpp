@@ -53,4 +53,6 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     }
 
     imgTest->setImage(questionPicture(q, row));
+    // Screen readers name the picture by the question's words.
+    imgTest->setAccessibleName(imgTest->hasPicture() ? q.question : QString());
 }

@@ -19,6 +19,7 @@ PracticeCard::PracticeCard(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setColumnWidths(37);
+    cells()->setSpokenName(cellSpokenName);
     setRowHeights(24);
 }
 

@@ -11,6 +11,18 @@
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
 
+#include "windows/about/AboutFrm.h"
+#include "windows/exam/QZMNFrm1.h"
+#include "windows/exam/SubmitFrm.h"
+#include "windows/import/ImportPicFrm.h"
+#include "windows/scope/CTLXFrm.h"
+#include "windows/scope/ZJLXFrm.h"
+#include "windows/scope/ZXLXFrm.h"
+#include "windows/viewer/BigImgFrm.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +111,11 @@ private slots:
     void roundSignOfTheRealBank();
     void marksDifferInGrey_data();
     void marksDifferInGrey();
+    void cellsHaveSpokenNames_data();
+    void cellsHaveSpokenNames();
+    void pictureNamedByTheQuestion_data();
+    void pictureNamedByTheQuestion();
+    void everyButtonAndLinkPictureHasAName();
 };
 
 void TestReadability::cleanup()
@@ -200,6 +217,110 @@ void TestReadability::marksDifferInGrey()
             qPrintable(QString("cell %1").arg(position)));
         QVERIFY(!framed(edgeGreys(grey, cellRect(s.card, 3))));
     }
+}
+
+void TestReadability::cellsHaveSpokenNames_data()
+{
+    marksDifferInGrey_data();
+}
+
+// What a screen reader is told of the card, through the card's accessible
+// table: the number and the state, never the hidden id.
+void TestReadability::cellsHaveSpokenNames()
+{
+    QFETCH(QString, screen);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    startProgram();
+    const Screen s = ::screen(screen);
+    answer(s, true);
+    s.next->click();
+    answer(s, false);
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(s.card);
+    QVERIFY(card && card->tableInterface());
+    auto spoken = [&](int position) {
+        QAccessibleInterface *cell
+            = card->tableInterface()->cellAt(cardRow(position), cardColumn(position));
+        return cell ? cell->text(QAccessible::Name) : QString("<no cell>");
+    };
+    QCOMPARE(spoken(1), QString("第1题，答对"));
+    QCOMPARE(spoken(2), QString("第2题，答错"));
+    QCOMPARE(spoken(12), QString("第12题，未答"));
+}
+
+void TestReadability::pictureNamedByTheQuestion_data()
+{
+    marksDifferInGrey_data();
+}
+
+void TestReadability::pictureNamedByTheQuestion()
+{
+    QFETCH(QString, screen);
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(100);
+    for (QuestionRow &row : rows) // odd ids picture questions, even ids text
+        row.testCategory = row.id % 2 == 1 ? 2 : 1;
+    for (QuestionRow &row : rows)
+        row.pic = row.id % 2 == 1 ? jpegBytes() : QByteArray();
+    createBank(dir.path(), rows);
+    startProgram();
+    const Screen s = ::screen(screen);
+    // Through the paper (or the bank) until both kinds have been seen.
+    bool sawPicture = false, sawText = false;
+    for (int p = 1; p <= 10; ++p) {
+        const CellRef ref = readCell(s.card->cell(cardColumn(p), cardRow(p)));
+        const QString question = stored(dir.bankPath(), ref.id, "question");
+        if (s.picture->hasPicture()) {
+            sawPicture = true;
+            QCOMPARE(s.picture->accessibleName(), question);
+        } else {
+            sawText = true;
+            QCOMPARE(s.picture->accessibleName(), QString());
+        }
+        s.next->click();
+    }
+    QVERIFY(sawPicture && sawText);
+    // The viewer names it the same way.
+    while (!s.picture->hasPicture())
+        s.next->click();
+    QTest::mouseClick(s.picture, Qt::LeftButton);
+    QCOMPARE(FrmBigImg->imgTest->accessibleName(), s.picture->accessibleName());
+}
+
+// Every button of every window has words a screen reader can say (the
+// exam's √ and X say what they answer), and so has every picture that works
+// as a link or a button.
+void TestReadability::everyButtonAndLinkPictureHasAName()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    startProgram();
+    const QList<QWidget *> windows = { FrmMain, FrmQZMN2, FrmImportPic, FrmBigImg, FrmZJLX, FrmZXLX,
+        FrmCTLX, FrmQZMN1, FrmSubmit, FrmAbout };
+    auto hasWords = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })
+            && text != QLatin1String("X");
+    };
+    int buttons = 0;
+    for (QWidget *window : windows) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            // The card's corner button: no part of the program, never shown.
+            if (qobject_cast<QAbstractItemView *>(b->parentWidget()))
+                continue;
+            const QString name = b->accessibleName().isEmpty() ? b->text() : b->accessibleName();
+            QVERIFY2(hasWords(name),
+                qPrintable(window->objectName() + "." + b->objectName() + ": " + name));
+            ++buttons;
+        }
+    }
+    QVERIFY(buttons > 30);
+    QCOMPARE(FrmQZMN2->btnCorrect->accessibleName(), QString("对"));
+    QCOMPARE(FrmQZMN2->btnWrong->accessibleName(), QString("错"));
+    const QList<QWidget *> pictures = { FrmAbout->Image1, FrmMain->imgCorrect, FrmMain->imgWrong,
+        FrmQZMN2->imgCorrect, FrmQZMN2->imgWrong };
+    for (QWidget *picture : pictures)
+        QVERIFY2(!picture->accessibleName().isEmpty(),
+            qPrintable(picture->window()->objectName() + "." + picture->objectName()));
 }
 
 QTEST_MAIN(TestReadability)
