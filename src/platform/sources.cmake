@@ -25,6 +25,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.h
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.h
+    ${CMAKE_CURRENT_LIST_DIR}/textsize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/textsize.h
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.h
     ${CMAKE_CURRENT_LIST_DIR}/windowplace.cpp

@@ -11,6 +11,7 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/textsize.h"
 #include "platform/windowplace.h"
 #include "windows/exam/ExamCard.h"
 
@@ -102,7 +103,7 @@ void TFrmQZMN2::createControls()
     gb = group("gb", QStringLiteral("考试题目"), 139, 8, 857, 337);
     lblQuestion = new QuestionLabel(gb);
     lblQuestion->setText(QStringLiteral("题目"));
-    lblQuestion->setFont(tahomaFont(24, true));
+    lblQuestion->setDesignedFont(tahomaFont(24, true));
     setTextColor(lblQuestion, Qt::black);
     lblQuestion->setWordWrap(true);
     place(lblQuestion, "lblQuestion", 12, 17, kClientSize.width() - 170, 260);
@@ -191,6 +192,7 @@ void TFrmQZMN2::connectControls()
     sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
                             bool selected) { sgDrawCell(painter, rect, col, row, selected); });
     connectKeys();
+    addTextSizeKeys(this);
 }
 
 void TFrmQZMN2::execCentred()

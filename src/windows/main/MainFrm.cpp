@@ -10,6 +10,7 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/textsize.h"
 #include "platform/windowplace.h"
 #include "windows/main/PracticeCard.h"
 
@@ -133,7 +134,7 @@ void TFrmMain::createControls()
         lblTestType->move(lblTiku->geometry().right() + 8, lblTestType->y());
     lblQuestion = new QuestionLabel(this);
     lblQuestion->setText(QStringLiteral("题目"));
-    lblQuestion->setFont(tahomaFont(24));
+    lblQuestion->setDesignedFont(tahomaFont(24));
     setTextColor(lblQuestion, kGreen);
     lblQuestion->setWordWrap(true);
     place(lblQuestion, "lblQuestion", 138, 109, 176, 27, A::Left | A::Top | A::Right);
@@ -244,6 +245,7 @@ void TFrmMain::connectControls()
         onSignal(button, &QPushButton::clicked, this,
             [this, answer = answer] { AnswerQuestion(answer); });
     connectAnswerKeys();
+    addTextSizeKeys(this);
 
     onSignal(lblName, &ClickLabel::clicked, this, &TFrmMain::lblNameClick);
     onSignal(lblUrl, &ClickLabel::clicked, this, &TFrmMain::lblUrlClick);

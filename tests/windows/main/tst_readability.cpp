@@ -3,7 +3,9 @@
 #include "app/application.h"
 #include "core/cardtext.h"
 #include "platform/picturebox.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
+#include "platform/textsize.h"
 #include "program.h"
 #include "testbank.h"
 #include "windows/exam/ExamCard.h"
@@ -23,8 +25,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -116,11 +120,17 @@ private slots:
     void pictureNamedByTheQuestion_data();
     void pictureNamedByTheQuestion();
     void everyButtonAndLinkPictureHasAName();
+    void textSizeKeys_data();
+    void textSizeKeys();
+    void textSizeSurvivesARestart();
+    void storedTextSizeOutOfRange();
 };
 
 void TestReadability::cleanup()
 {
     stopProgram();
+    // The text size is remembered: each case starts from the designed size.
+    QSettings().remove(QStringLiteral("text/sizeLevel"));
 }
 
 void TestReadability::picturesKeepTheirProportions_data()
@@ -321,6 +331,84 @@ void TestReadability::everyButtonAndLinkPictureHasAName()
     for (QWidget *picture : pictures)
         QVERIFY2(!picture->accessibleName().isEmpty(),
             qPrintable(picture->window()->objectName() + "." + picture->objectName()));
+}
+
+void TestReadability::textSizeKeys_data()
+{
+    marksDifferInGrey_data();
+}
+
+// Ctrl+= enlarges the question text by steps up to its largest size, Ctrl+-
+// shrinks it, Ctrl+0 gives the designed size; both screens follow.
+void TestReadability::textSizeKeys()
+{
+    QFETCH(QString, screen);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    startProgram();
+    const Screen s = ::screen(screen);
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window));
+    auto size = [](QuestionLabel *label) { return label->font().pixelSize(); };
+    QCOMPARE(size(FrmMain->lblQuestion), 24);
+    QCOMPARE(size(FrmQZMN2->lblQuestion), 24);
+
+    QTest::keyClick(s.card, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(size(FrmMain->lblQuestion), 28);
+    QCOMPARE(size(FrmQZMN2->lblQuestion), 28);
+    QVERIFY(FrmQZMN2->lblQuestion->font().bold()); // the exam's text stays bold
+    QTest::keyClick(s.window, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(s.window, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(size(FrmMain->lblQuestion), 20);
+    QTest::keyClick(s.window, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(size(FrmMain->lblQuestion), 24);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(s.window, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(size(FrmMain->lblQuestion), 24 + TextSize::kMaxLevel * TextSize::kStepPixels);
+    QCOMPARE(size(FrmQZMN2->lblQuestion), 24 + TextSize::kMaxLevel * TextSize::kStepPixels);
+    // A key with Ctrl answers nothing.
+    QVERIFY(
+        s.card->cell(0, 0).indexOf(kRightMark) < 0 && s.card->cell(0, 0).indexOf(kWrongMark) < 0);
+    // The shrink-to-fit stays the last resort: a text the box cannot hold
+    // at this size is painted smaller.
+    QuestionLabel *label = s.window == FrmQZMN2 ? FrmQZMN2->lblQuestion : FrmMain->lblQuestion;
+    label->setText(QString("很长的题目文字，").repeated(40));
+    label->grab();
+    QVERIFY(label->usedPixelSize() < size(label));
+}
+
+void TestReadability::textSizeSurvivesARestart()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(20));
+    startProgram();
+    FrmMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FrmMain));
+    QTest::keyClick(FrmMain, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(FrmMain, Qt::Key_Equal, Qt::ControlModifier);
+    stopProgram();
+    // Written to the settings file at once.
+    QFile file(QSettings().fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().contains("sizeLevel=2"), qPrintable(file.fileName()));
+    startProgram();
+    QCOMPARE(FrmMain->lblQuestion->font().pixelSize(), 32);
+    QCOMPARE(FrmQZMN2->lblQuestion->font().pixelSize(), 32);
+}
+
+void TestReadability::storedTextSizeOutOfRange()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(20));
+    startProgram(); // names the settings
+    stopProgram();
+    QSettings().setValue(QStringLiteral("text/sizeLevel"), 40);
+    startProgram();
+    QCOMPARE(FrmMain->lblQuestion->font().pixelSize(), 44);
+    QSettings().setValue(QStringLiteral("text/sizeLevel"), QStringLiteral("large"));
+    stopProgram();
+    startProgram();
+    QCOMPARE(FrmMain->lblQuestion->font().pixelSize(), 24);
 }
 
 QTEST_MAIN(TestReadability)
