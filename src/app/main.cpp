@@ -23,9 +23,9 @@ int main(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const StartOptions options = parseStartOptions(arguments);
     if (options.action != StartOptions::Action::Run) {
-        const bool help = options.action == StartOptions::Action::ShowHelp;
-        std::fputs(options.text.toLocal8Bit().constData(), help ? stdout : stderr);
-        return help ? 0 : 2;
+        const bool refused = options.action == StartOptions::Action::Refuse;
+        std::fputs(options.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? 2 : 0;
     }
     if (!displayAvailable()) {
         std::fprintf(stderr,

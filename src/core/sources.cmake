@@ -21,6 +21,11 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
+    ${CMAKE_CURRENT_LIST_DIR}/version.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/version.h
     ${CMAKE_CURRENT_LIST_DIR}/viewerzoom.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewerzoom.h
 )
+# The version reaches the one file that states it.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/version.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS DRV_VERSION="${PROJECT_VERSION}")
