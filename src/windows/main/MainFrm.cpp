@@ -1,6 +1,8 @@
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
+#include "bank/bankerror.h"
+#include "core/bankidentity.h"
 #include "core/maker.h"
 #include "platform/anchors.h"
 #include "platform/answerkeyfilter.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +31,8 @@ namespace {
 
 constexpr QSize kClientSize(939, 668);
 
+const QString kTitle = QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件");
+
 const QString kTikuCaption
     = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
 
@@ -38,7 +43,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     , m_anchors(new AnchorLayout(kClientSize))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
+    setWindowTitle(kTitle);
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
@@ -159,6 +164,10 @@ void TFrmMain::createControls()
     btnD = button("btnD", QStringLiteral("D"), 882, 50);
     btnCorrect = button("btnCorrect", QStringLiteral("对"), 827, 50);
     btnWrong = button("btnWrong", QStringLiteral("错"), 883, 50);
+    // The two sets lie over each other: until a question picks its set (a
+    // bank that cannot be read never does), the window shows the choice set.
+    btnCorrect->hide();
+    btnWrong->hide();
     for (QPushButton *b : { btnA, btnB, btnC, btnD, btnCorrect, btnWrong }) {
         b->setFont(tahomaFont(16, true));
         setTextColor(b, Qt::black);
@@ -286,8 +295,14 @@ void TFrmMain::FormCreate()
     lblTiku->setText(kTikuCaption);
 }
 
+void TFrmMain::showBankName()
+{
+    setWindowTitle(mainWindowTitle(kTitle, readBankIdentity(BankFilePath())));
+}
+
 void TFrmMain::FormShow()
 {
+    showBankName();
     // The answer card's own first step: the whole bank.
     BuildAnswerCard(902);
     lblUserAnswer->clear();
@@ -296,8 +311,15 @@ void TFrmMain::FormShow()
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
     setModeText(QStringLiteral("顺序练习"));
-    ClearUserAnswers();
-    ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+    try {
+        ClearUserAnswers();
+        ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+    } catch (const BankError &error) {
+        // No bank at all: say where it was looked for and how to get one.
+        if (QFileInfo::exists(BankFilePath()))
+            throw;
+        throw BankError(error.text() + QLatin1Char('\n') + missingBankHint(BankFilePath()));
+    }
 }
 
 void TFrmMain::FormResize()

@@ -89,6 +89,9 @@ public:
     QString modeText() const;
     void setModeText(const QString &text);
 
+    // Names the bank in use in the window's title (and a demo bank as such).
+    void showBankName();
+
     // Window-level handlers
     void FormCreate();
     void FormShow();
