@@ -2,6 +2,7 @@
 
 #include "platform/guard.h"
 #include "platform/picturebox.h"
+#include "platform/preference.h"
 #include "platform/textsize.h"
 
 #include <QPainter>
@@ -18,8 +19,7 @@ constexpr int kGap = 6; // between the text and a control beside it
 QuestionLabel::QuestionLabel(QWidget *parent)
     : QLabel(parent)
 {
-    onSignal(TextSizeSetting::instance(), &TextSizeSetting::changed, this,
-        &QuestionLabel::applyTextSize);
+    onSignal(textSizePreference(), &Preference::changed, this, &QuestionLabel::applyTextSize);
 }
 
 void QuestionLabel::setDesignedFont(const QFont &font)
@@ -33,7 +33,7 @@ void QuestionLabel::applyTextSize()
     if (m_designedFont.pixelSize() <= 0)
         return;
     QFont f = m_designedFont;
-    f.setPixelSize(textPixelSize(m_designedFont.pixelSize(), TextSizeSetting::instance()->level()));
+    f.setPixelSize(textPixelSize(m_designedFont.pixelSize(), textSizeLevel()));
     setFont(f);
     update();
 }

@@ -10,7 +10,7 @@ class QTextLayout;
 
 // The question label. Its caption is the question text with carriage returns
 // between lines (text() gives it unchanged). Its font is the designed font at
-// the program's text size (TextSizeSetting), following every change of it.
+// the program's text size (textSizeLevel), following every change of it.
 // It wraps the text within its box and flows it around the controls that lie
 // over the box (the picture, the answer row): lines beside such a control get
 // narrower, and when the whole text does not fit the font shrinks step by

@@ -21,6 +21,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/messages.h
     ${CMAKE_CURRENT_LIST_DIR}/picturebox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturebox.h
+    ${CMAKE_CURRENT_LIST_DIR}/preference.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/preference.h
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.h
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.cpp

@@ -1,20 +1,12 @@
 #include "platform/textsize.h"
 
 #include "platform/guard.h"
+#include "platform/preference.h"
 
-#include <QCoreApplication>
 #include <QKeySequence>
-#include <QPointer>
-#include <QSettings>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
-
-namespace {
-
-const QString kKey = QStringLiteral("text/sizeLevel");
-
-} // namespace
 
 int steppedTextLevel(int level, int steps)
 {
@@ -26,37 +18,24 @@ int textPixelSize(int designedPixels, int level)
     return designedPixels + steppedTextLevel(level, 0) * TextSize::kStepPixels;
 }
 
-TextSizeSetting *TextSizeSetting::instance()
+Preference *textSizePreference()
 {
-    static QPointer<TextSizeSetting> setting;
-    if (!setting)
-        setting = new TextSizeSetting(QCoreApplication::instance());
-    return setting;
+    return Preference::of(QStringLiteral("text/sizeLevel"));
 }
 
-int TextSizeSetting::level() const
+int textSizeLevel()
 {
-    return steppedTextLevel(QSettings().value(kKey, 0).toInt(), 0);
+    return steppedTextLevel(textSizePreference()->value(0).toInt(), 0);
 }
 
-void TextSizeSetting::step(int steps)
+void stepTextSize(int steps)
 {
-    setLevel(steppedTextLevel(level(), steps));
+    textSizePreference()->setValue(steppedTextLevel(textSizeLevel(), steps));
 }
 
-void TextSizeSetting::reset()
+void resetTextSize()
 {
-    setLevel(0);
-}
-
-void TextSizeSetting::setLevel(int level)
-{
-    if (level == this->level())
-        return;
-    QSettings settings;
-    settings.setValue(kKey, level);
-    settings.sync();
-    emit changed(level);
+    textSizePreference()->setValue(0);
 }
 
 void addTextSizeKeys(QWidget *window)
@@ -74,9 +53,9 @@ void addTextSizeKeys(QWidget *window)
         auto *shortcut = new QShortcut(sequence, window);
         onSignal(shortcut, &QShortcut::activated, window, [steps = steps] {
             if (steps == 0)
-                TextSizeSetting::instance()->reset();
+                resetTextSize();
             else
-                TextSizeSetting::instance()->step(steps);
+                stepTextSize(steps);
         });
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QObject>
-
+class Preference;
 class QWidget;
 
 // The size of the question text, the same on the practice and the exam
@@ -18,27 +17,12 @@ int steppedTextLevel(int level, int steps);
 // A designed pixel size at a level.
 int textPixelSize(int designedPixels, int level);
 
-// The program's text size level, kept in the settings (QSettings, key
-// "text/sizeLevel"; a stored value outside the levels is brought within
-// them). One object per application, made on first use; every change is
-// saved at once and announced by changed().
-class TextSizeSetting : public QObject
-{
-    Q_OBJECT
-public:
-    static TextSizeSetting *instance();
-
-    int level() const;
-    void step(int steps);
-    void reset();
-
-signals:
-    void changed(int level);
-
-private:
-    using QObject::QObject;
-    void setLevel(int level);
-};
+// The program's level: the setting "text/sizeLevel", brought within the
+// levels. Its changes are announced by textSizePreference()'s changed().
+int textSizeLevel();
+Preference *textSizePreference();
+void stepTextSize(int steps);
+void resetTextSize();
 
 // The keys of a window that has question text: Ctrl+= (and Ctrl++) larger,
 // Ctrl+- smaller, Ctrl+0 the designed size.
