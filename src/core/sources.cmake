@@ -21,6 +21,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/question.h
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
+    ${CMAKE_CURRENT_LIST_DIR}/readingtext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readingtext.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
     ${CMAKE_CURRENT_LIST_DIR}/version.cpp

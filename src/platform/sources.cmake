@@ -25,8 +25,14 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/preference.h
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.h
+    ${CMAKE_CURRENT_LIST_DIR}/readaloud.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readaloud.h
+    ${CMAKE_CURRENT_LIST_DIR}/speaker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/speaker.h
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.h
+    ${CMAKE_CURRENT_LIST_DIR}/systemspeaker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/systemspeaker.h
     ${CMAKE_CURRENT_LIST_DIR}/textsize.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textsize.h
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.cpp

@@ -11,10 +11,12 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
 #include "platform/textsize.h"
 #include "platform/windowplace.h"
 #include "windows/exam/ExamCard.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -163,6 +165,12 @@ void TFrmQZMN2::createControls()
     btnNext = moveButton("btnNext", QStringLiteral("下一题"), 802,
         QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnSubmit = moveButton("btnSubmit", QStringLiteral("交卷"), 907, QString());
+    // Read-aloud, between the prompt and the moving buttons.
+    btnSpeak = moveButton("btnSpeak", QStringLiteral("朗读"), 512, QString());
+    btnSpeak->resize(72, 45);
+    cbAutoSpeak = new QCheckBox(QStringLiteral("自动朗读"), this);
+    place(cbAutoSpeak, "cbAutoSpeak", 592, 374, 100, 22);
+    m_readAloud = new ReadAloud(btnSpeak, cbAutoSpeak);
 
     // Answer card: 20 x 5 cells of 46 x 38 and grid lines of 2, all in view.
     GroupBox6 = group("GroupBox6", QStringLiteral("答题信息"), 8, 419, 988, 231);
@@ -186,6 +194,8 @@ void TFrmQZMN2::connectControls()
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmQZMN2::btnNextClick);
     onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmQZMN2::btnSubmitClick);
     onSignal(imgTest, &PictureBox::clicked, this, &TFrmQZMN2::imgTestClick);
+    onSignal(btnSpeak, &QPushButton::clicked, this, &TFrmQZMN2::btnSpeakClick);
+    onSignal(cbAutoSpeak, &QCheckBox::clicked, this, &TFrmQZMN2::cbAutoSpeakClick);
     onSignal(tmTimeout, &QTimer::timeout, this, &TFrmQZMN2::tmTimeoutTimer);
     sg->setSelectCallback(
         [this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
@@ -238,6 +248,8 @@ void TFrmQZMN2::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     // However the window goes away, its countdown goes with it: no result of
     // an abandoned exam appears later.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         tmTimeout->stop();
+        m_readAloud->stop();
+    }
 }

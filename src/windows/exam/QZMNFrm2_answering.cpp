@@ -8,8 +8,10 @@
 #include "core/examrules.h"
 #include "core/picturedata.h"
 #include "core/question.h"
+#include "core/readingtext.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/forms.h"
 #include "windows/viewer/BigImgFrm.h"
@@ -64,6 +66,9 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
         lblAnswerCaption->setVisible(!right);
         lblAnswer->setVisible(!right);
     }
+
+    // A new question: the old one is no longer read, the new one maybe.
+    m_readAloud->questionShown(readingText(q));
 
     imgTest->setImage(questionPicture(q, row));
     // Screen readers name the picture by the question's words.

@@ -12,6 +12,7 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
 #include "platform/textsize.h"
 #include "platform/windowplace.h"
 #include "windows/main/PracticeCard.h"
@@ -137,6 +138,13 @@ void TFrmMain::createControls()
     lblTestType->resize(200, lblTestType->height());
     if (lblTestType->x() < lblTiku->geometry().right() + 8)
         lblTestType->move(lblTiku->geometry().right() + 8, lblTestType->y());
+    // Read-aloud, at the right end of the same row.
+    cbAutoSpeak = new QCheckBox(QStringLiteral("自动朗读"), this);
+    const int autoWidth = cbAutoSpeak->sizeHint().width();
+    place(cbAutoSpeak, "cbAutoSpeak", 933 - autoWidth, 86, autoWidth, 20, A::Top | A::Right);
+    btnSpeak = new QPushButton(QStringLiteral("朗读"), this);
+    place(btnSpeak, "btnSpeak", cbAutoSpeak->x() - 8 - 60, 84, 60, 24, A::Top | A::Right);
+    m_readAloud = new ReadAloud(btnSpeak, cbAutoSpeak);
     lblQuestion = new QuestionLabel(this);
     lblQuestion->setText(QStringLiteral("题目"));
     lblQuestion->setDesignedFont(tahomaFont(24));
@@ -256,6 +264,8 @@ void TFrmMain::connectControls()
     connectAnswerKeys();
     addTextSizeKeys(this);
 
+    onSignal(btnSpeak, &QPushButton::clicked, this, &TFrmMain::btnSpeakClick);
+    onSignal(cbAutoSpeak, &QCheckBox::clicked, this, &TFrmMain::cbAutoSpeakClick);
     onSignal(lblName, &ClickLabel::clicked, this, &TFrmMain::lblNameClick);
     onSignal(lblUrl, &ClickLabel::clicked, this, &TFrmMain::lblUrlClick);
     onSignal(imgTest, &PictureBox::clicked, this, &TFrmMain::imgTestClick);
