@@ -40,14 +40,15 @@ bool isMandarin(const QVoice &voice)
 }
 
 // The better of two Mandarin voices: a plain voice over a variant ("+f2"),
-// and Latin letters (the options A to D) read as letters rather than as
-// pinyin.
+// and espeak-ng's "latin as Pinyin" voice first, the one that reads Chinese
+// characters as Mandarin (its "latin as English" voice, in Debian 12's
+// espeak-ng, spells out the pinyin of each character in English).
 int voiceRank(const QVoice &voice)
 {
     int rank = 0;
     if (voice.name().contains(QLatin1Char('+')))
         rank += 2;
-    if (voice.name().contains(QLatin1String("Pinyin"), Qt::CaseInsensitive))
+    if (!voice.name().contains(QLatin1String("Pinyin"), Qt::CaseInsensitive))
         rank += 1;
     return rank;
 }
