@@ -53,9 +53,14 @@ demobank: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
+# PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/, and again
+# for screens at 1.5 and 2 times the resolution in x1.5/ and x2/ below it.
 screenshot: build demobank
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
+	for scale in 1.5 2; do \
+	    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale $(BUILD)/tools/screenshot/screenshot \
+	        $(BUILD)/screenshots/x$$scale run/drv2013.db || exit 1; \
+	done
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # leak detection on. Leaks inside the system's font and display libraries are

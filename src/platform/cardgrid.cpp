@@ -5,8 +5,8 @@
 
 namespace {
 
-const QColor kRightFill(0, 128, 0);
-const QColor kWrongFill(255, 222, 222);
+const QColor kRightFill(0, 100, 0);
+const QColor kWrongFill(255, 200, 200);
 const QColor kWrongText(176, 0, 0);
 const QColor kFrameDark(20, 20, 20);
 
