@@ -70,16 +70,21 @@ bool saveWithGrey(QWidget *window, const QString &dir, const QString &name)
             image.convertToFormat(QImage::Format_Grayscale8), dir, name + QStringLiteral("-grey"));
 }
 
+// The answer to give: the correct one, or another of the same kind.
+QString answerToGive(const QString &correct, bool right)
+{
+    if (right)
+        return correct;
+    return correct == QStringLiteral("对") ? QStringLiteral("错")
+        : correct == QStringLiteral("错")  ? QStringLiteral("对")
+        : correct == QStringLiteral("A")   ? QStringLiteral("B")
+                                           : QStringLiteral("A");
+}
+
 // Answers the practice question on screen right or wrong with its buttons.
 void answerPracticeQuestion(bool right)
 {
-    const QString correct = FrmMain->lblAnswer->text();
-    QString given = correct;
-    if (!right)
-        given = correct == QStringLiteral("对") ? QStringLiteral("错")
-            : correct == QStringLiteral("错")   ? QStringLiteral("对")
-            : correct == QStringLiteral("A")    ? QStringLiteral("B")
-                                                : QStringLiteral("A");
+    const QString given = answerToGive(FrmMain->lblAnswer->text(), right);
     for (QPushButton *b : { FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
              FrmMain->btnCorrect, FrmMain->btnWrong })
         if (b->isVisible() && b->text() == given)
@@ -107,13 +112,7 @@ bool saveWithoutBank(const QString &outDir)
 // Answers the exam question on screen with its buttons, right or wrong.
 void answerExamQuestion(bool right)
 {
-    const QString correct = FrmQZMN2->lblAnswer->text();
-    QString given = correct;
-    if (!right)
-        given = correct == QStringLiteral("对") ? QStringLiteral("错")
-            : correct == QStringLiteral("错")   ? QStringLiteral("对")
-            : correct == QStringLiteral("A")    ? QStringLiteral("B")
-                                                : QStringLiteral("A");
+    const QString given = answerToGive(FrmQZMN2->lblAnswer->text(), right);
     QPushButton *button = given == QStringLiteral("对") ? FrmQZMN2->btnCorrect
         : given == QStringLiteral("错")                 ? FrmQZMN2->btnWrong
         : given == QStringLiteral("A")                  ? FrmQZMN2->btnA

@@ -33,34 +33,18 @@
 
 namespace {
 
-// The two screens with a card: the practice screen and the exam window.
-struct Screen
-{
-    QWidget *window;
-    StringGrid *card;
-    PictureBox *picture;
-    QLabel *correctAnswer;
-    QPushButton *next;
-};
+using Screen = QuestionScreen;
 
-Screen screen(const QString &name)
+// A bank of 120 questions, the screen shown, its question 1 answered right
+// and question 2 wrong, question 2 on screen.
+Screen rightThenWrong(const QString &name)
 {
-    if (name == QLatin1String("exam")) {
-        FrmQZMN2->show(); // an exam, without the modal loop
-        return { FrmQZMN2, FrmQZMN2->sg, FrmQZMN2->imgTest, FrmQZMN2->lblAnswer,
-            FrmQZMN2->btnNext };
-    }
-    return { FrmMain, FrmMain->sg, FrmMain->imgTest, FrmMain->lblAnswer, FrmMain->btnNext };
-}
-
-void answer(const Screen &s, bool right)
-{
-    const QString correct = s.correctAnswer->text();
-    const QString given = right ? correct : wrongAnswerTo(correct);
-    if (s.window == FrmQZMN2)
-        answerButton(FrmQZMN2, given)->click();
-    else
-        answerButton(FrmMain, given)->click();
+    startProgram();
+    const Screen s = questionScreen(name);
+    answerOn(s, true);
+    s.next->click();
+    answerOn(s, false);
+    return s;
 }
 
 // The card as painted, in grey.
@@ -158,7 +142,7 @@ void TestReadability::picturesKeepTheirProportions()
     }
     createBank(dir.path(), rows);
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     QVERIFY(s.picture->hasPicture());
     const QRect drawn = s.picture->pictureRect();
     // As large as the box allows, centred, in the picture's proportions.
@@ -197,11 +181,7 @@ void TestReadability::marksDifferInGrey()
     QFETCH(QString, screen);
     BankDir dir;
     createBank(dir.path(), sampleRows(120));
-    startProgram();
-    const Screen s = ::screen(screen);
-    answer(s, true);
-    s.next->click();
-    answer(s, false);
+    const Screen s = rightThenWrong(screen);
     s.next->click();
     QCOMPARE(currentPosition(s.window), 3);
     QVERIFY(s.card->cell(0, 0).contains(kRightMark));
@@ -241,11 +221,7 @@ void TestReadability::cellsHaveSpokenNames()
     QFETCH(QString, screen);
     BankDir dir;
     createBank(dir.path(), sampleRows(120));
-    startProgram();
-    const Screen s = ::screen(screen);
-    answer(s, true);
-    s.next->click();
-    answer(s, false);
+    const Screen s = rightThenWrong(screen);
     QAccessibleInterface *card = QAccessible::queryAccessibleInterface(s.card);
     QVERIFY(card && card->tableInterface());
     auto spoken = [&](int position) {
@@ -274,7 +250,7 @@ void TestReadability::pictureNamedByTheQuestion()
         row.pic = row.id % 2 == 1 ? jpegBytes() : QByteArray();
     createBank(dir.path(), rows);
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     // Through the paper (or the bank) until both kinds have been seen.
     bool sawPicture = false, sawText = false;
     for (int p = 1; p <= 10; ++p) {
@@ -346,7 +322,7 @@ void TestReadability::textSizeKeys()
     BankDir dir;
     createBank(dir.path(), sampleRows(120));
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     s.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s.window));
     auto size = [](QuestionLabel *label) { return label->font().pixelSize(); };

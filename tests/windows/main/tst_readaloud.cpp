@@ -19,24 +19,7 @@
 
 namespace {
 
-struct Screen
-{
-    QWidget *window;
-    StringGrid *card;
-    QPushButton *speak;
-    QCheckBox *autoSpeak;
-    QPushButton *next;
-};
-
-Screen screen(const QString &name)
-{
-    if (name == QLatin1String("exam")) {
-        FrmQZMN2->show(); // an exam, without the modal loop
-        return { FrmQZMN2, FrmQZMN2->sg, FrmQZMN2->btnSpeak, FrmQZMN2->cbAutoSpeak,
-            FrmQZMN2->btnNext };
-    }
-    return { FrmMain, FrmMain->sg, FrmMain->btnSpeak, FrmMain->cbAutoSpeak, FrmMain->btnNext };
-}
+using Screen = QuestionScreen;
 
 // What "朗读" reads for a question of sampleRows: odd ids are choice
 // questions, even ids true/false.
@@ -65,6 +48,7 @@ class TestReadAloud : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
     void speakReadsTheQuestion_data();
     void speakReadsTheQuestion();
@@ -78,11 +62,20 @@ private slots:
 
 private:
     void screens();
+    std::unique_ptr<BankDir> m_dir;
 };
+
+// Every case on a bank of 120 questions.
+void TestReadAloud::init()
+{
+    m_dir = std::make_unique<BankDir>();
+    createBank(m_dir->path(), sampleRows(120));
+}
 
 void TestReadAloud::cleanup()
 {
     stopProgram();
+    m_dir.reset();
     QSettings().remove(QStringLiteral("speech/autoRead"));
 }
 
@@ -102,11 +95,9 @@ void TestReadAloud::speakReadsTheQuestion_data()
 void TestReadAloud::speakReadsTheQuestion()
 {
     QFETCH(QString, screen);
-    BankDir dir;
-    createBank(dir.path(), sampleRows(120));
     FakeSpeaker voice;
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     QCOMPARE(s.speak->text(), QString("朗读"));
     QCOMPARE(s.autoSpeak->text(), QString("自动朗读"));
     QVERIFY(s.speak->isEnabled());
@@ -135,11 +126,9 @@ void TestReadAloud::movingOnStopsReading_data()
 void TestReadAloud::movingOnStopsReading()
 {
     QFETCH(QString, screen);
-    BankDir dir;
-    createBank(dir.path(), sampleRows(120));
     FakeSpeaker voice;
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     s.speak->click();
     QVERIFY(voice.isSpeaking());
     s.next->click();
@@ -162,11 +151,9 @@ void TestReadAloud::autoReadsEachNewQuestion_data()
 void TestReadAloud::autoReadsEachNewQuestion()
 {
     QFETCH(QString, screen);
-    BankDir dir;
-    createBank(dir.path(), sampleRows(120));
     FakeSpeaker voice;
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     s.autoSpeak->click();
     QVERIFY(s.autoSpeak->isChecked());
     QVERIFY(FrmMain->cbAutoSpeak->isChecked() && FrmQZMN2->cbAutoSpeak->isChecked());
@@ -207,13 +194,11 @@ void TestReadAloud::withoutAVoice()
     QFETCH(QString, screen);
     QFETCH(bool, standIn);
     QFETCH(QString, reason);
-    BankDir dir;
-    createBank(dir.path(), sampleRows(120));
     std::unique_ptr<FakeSpeaker> voice;
     if (standIn)
         voice = std::make_unique<FakeSpeaker>(false, reason);
     startProgram();
-    const Screen s = ::screen(screen);
+    const Screen s = questionScreen(screen);
     QVERIFY(!s.speak->isEnabled());
     QVERIFY(!s.autoSpeak->isEnabled());
     QCOMPARE(s.speak->toolTip(), reason);
@@ -234,11 +219,9 @@ void TestReadAloud::withoutAVoice()
 
 void TestReadAloud::closingTheExamStopsReading()
 {
-    BankDir dir;
-    createBank(dir.path(), sampleRows(120));
     FakeSpeaker voice;
     startProgram();
-    const Screen s = ::screen("exam");
+    const Screen s = questionScreen("exam");
     s.speak->click();
     QVERIFY(voice.isSpeaking());
     FrmQZMN2->close();
