@@ -70,8 +70,10 @@ check_tree() {
             warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
             [ -z "$warnings" ] || fail "$page: $warnings"
             out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
-            echo "$out" | grep -q "^NAME" || fail "$page has no NAME section"
-            echo "$out" | grep -q "$program" || fail "$page does not name $program"
+            # A here-string, not a pipe: grep -q stops reading at its first
+            # match, and pipefail would count the writer's broken pipe.
+            grep -q "^NAME" <<<"$out" || fail "$page has no NAME section"
+            grep -q "$program" <<<"$out" || fail "$page does not name $program"
         done
     else
         echo "skipped: man is not installed"
