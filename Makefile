@@ -6,9 +6,14 @@ BUILDTYPE ?= RelWithDebInfo
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-# Debian packages the project needs to build, test and run.
+# Debian packages the project needs to build, test and run. Reading aloud:
+# Qt TextToSpeech (its header needs qt6-declarative-dev's QtQmlIntegration,
+# which Debian 12's qt6-speech-dev does not pull in) with speech-dispatcher,
+# whose espeak-ng speaks Mandarin.
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
-                fonts-noto-cjk fonts-dejavu-core sqlite3
+                fonts-noto-cjk fonts-dejavu-core sqlite3 \
+                qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin \
+                speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 
 .PHONY: deps configure build run demobank test test-sanitize test-fuzz bench screenshot install package clean
 
@@ -48,9 +53,14 @@ demobank: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
+# PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/, and again
+# for screens at 1.5 and 2 times the resolution in x1.5/ and x2/ below it.
 screenshot: build demobank
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
+	for scale in 1.5 2; do \
+	    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale $(BUILD)/tools/screenshot/screenshot \
+	        $(BUILD)/screenshots/x$$scale run/drv2013.db || exit 1; \
+	done
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # leak detection on. Leaks inside the system's font and display libraries are

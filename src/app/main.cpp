@@ -1,12 +1,14 @@
 #include "app/application.h"
 #include "app/launch.h"
 #include "core/startoptions.h"
+#include "platform/systemspeaker.h"
 #include "windows/import/ImportPicFrm.h"
 #include "windows/main/MainFrm.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 // Without a display there is nothing to show; say so in one line.
 static bool displayAvailable()
@@ -23,9 +25,9 @@ int main(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     const StartOptions options = parseStartOptions(arguments);
     if (options.action != StartOptions::Action::Run) {
-        const bool help = options.action == StartOptions::Action::ShowHelp;
-        std::fputs(options.text.toLocal8Bit().constData(), help ? stdout : stderr);
-        return help ? 0 : 2;
+        const bool refused = options.action == StartOptions::Action::Refuse;
+        std::fputs(options.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? 2 : 0;
     }
     if (!displayAvailable()) {
         std::fprintf(stderr,
@@ -34,6 +36,13 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     applySkin();
+    // The voice that reads questions aloud starts in the background; the
+    // picture import has nothing to read.
+    std::optional<SystemSpeaker> speech;
+    if (!options.importPictures) {
+        speech.emplace();
+        installSpeaker(&*speech);
+    }
     enterLaunchFolder();
     createWindows();
     int status = 0;
@@ -45,5 +54,6 @@ int main(int argc, char **argv)
         status = app.exec();
     }
     destroyWindows();
+    installSpeaker(nullptr);
     return status;
 }

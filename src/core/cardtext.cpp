@@ -135,3 +135,16 @@ int cardColumnWidth(int gridWidth)
 {
     return int(std::nearbyint((gridWidth - 60) / 20.0)); // default rounding: halves to even
 }
+
+QString cellSpokenName(const QString &text)
+{
+    if (isBlankCell(text))
+        return {};
+    const QString number = readCell(text).number;
+    if (number.isEmpty())
+        return {};
+    const QString state = text.contains(kRightMark) ? QStringLiteral("答对")
+        : text.contains(kWrongMark)                 ? QStringLiteral("答错")
+                                                    : QStringLiteral("未答");
+    return QStringLiteral("第") + number + QStringLiteral("题，") + state;
+}

@@ -54,6 +54,10 @@ CellRef readCell(const QString &text);
 CellRef readPlainCell(const QString &text);
 CellRef readSplitCell(const QString &text);
 
+// What a screen reader says for a cell: "第12题，答对", "第12题，答错" or
+// "第12题，未答"; empty for a blank cell.
+QString cellSpokenName(const QString &text);
+
 // Blanks and control characters (codes up to 32) off both ends.
 QString trimControl(const QString &text);
 bool isBlankCell(const QString &text);

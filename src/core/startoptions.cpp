@@ -1,5 +1,7 @@
 #include "core/startoptions.h"
 
+#include "core/version.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -14,6 +16,9 @@ StartOptions parseStartOptions(const QStringList &arguments)
     const QCommandLineOption help(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help."));
     parser.addOption(help);
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Show the program's version."));
+    parser.addOption(version);
     const QCommandLineOption importPictures(QStringLiteral("import-pictures"),
         QStringLiteral("Show the picture import window instead of the main window: it stores "
                        "the pictures of the folder Vestrel驾考图片 in the current directory "
@@ -41,6 +46,11 @@ StartOptions parseStartOptions(const QStringList &arguments)
     if (parser.isSet(help)) {
         options.action = StartOptions::Action::ShowHelp;
         options.text = helpText;
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.action = StartOptions::Action::ShowVersion;
+        options.text = QStringLiteral("drvtrainer ") + programVersion() + QLatin1Char('\n');
         return options;
     }
     options.importPictures = parser.isSet(importPictures);

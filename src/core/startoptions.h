@@ -4,14 +4,16 @@
 #include <QStringList>
 
 // The program's command line. Its one option, --import-pictures, shows the
-// picture import window instead of the main window; --help lists it. Read
-// before any window exists, so that --help works without a display.
+// picture import window instead of the main window; --help lists it and
+// --version names the program and its version. Read before any window
+// exists, so that --help and --version work without a display.
 struct StartOptions
 {
-    enum class Action { Run, ShowHelp, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Run;
     bool importPictures = false;
-    // The help text for ShowHelp; the reason and the help for Refuse.
+    // The help text for ShowHelp; "drvtrainer 1.0.0" and a line end for
+    // ShowVersion; the reason and the help for Refuse.
     QString text;
 };
 

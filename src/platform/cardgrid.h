@@ -2,7 +2,10 @@
 
 #include "platform/stringgrid.h"
 
+#include <QColor>
 #include <QString>
+
+class QPainter;
 
 // An answer card: a string grid whose cells stand for 1-based positions in
 // row order. Position p is the cell in column (p - 1) mod columns and row
@@ -25,6 +28,21 @@ public:
     QString cellAt(int position) const;
     // Whether the card has a row for the position.
     bool hasPosition(int position) const;
+
+    // How both cards show an answer, told apart by more than colour: a
+    // right answer's cell is filled dark green with white text, a wrong
+    // answer's light red with dark red text, dark against light in grey too.
+    struct MarkStyle
+    {
+        QColor fill;
+        QColor text;
+    };
+    static MarkStyle markStyle(bool right);
+    // The frame of the current cell, dark outside and white inside, so that
+    // it shows on every fill, marked or not.
+    static void drawCurrentFrame(QPainter *painter, const QRect &rect);
+    // Room the frame takes inside the cell.
+    static constexpr int kFrameWidth = 3;
 };
 
 // The whole number a text stands for (blanks around it allowed). Throws

@@ -2,6 +2,16 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+
+QRect fittedRect(QSize picture, const QRect &box)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return {};
+    const QSize fitted = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRect(box.x() + (box.width() - fitted.width()) / 2,
+        box.y() + (box.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+}
 
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent)
@@ -32,24 +42,43 @@ void PictureBox::setFit(Fit fit)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    update();
+}
+
+QRect PictureBox::pictureRect() const
 {
     if (m_image.isNull())
-        return;
-    QPainter painter(this);
+        return {};
+    const QSize natural = m_image.size();
     switch (m_fit) {
     case Fit::Stretch:
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), m_image);
-        break;
+        return rect();
+    case Fit::Contain:
+        return fittedRect(natural, rect());
     case Fit::Center:
-        painter.drawImage(
-            (width() - m_image.width()) / 2, (height() - m_image.height()) / 2, m_image);
-        break;
+        return QRect(
+            QPoint((width() - natural.width()) / 2, (height() - natural.height()) / 2), natural);
     case Fit::Natural:
-        painter.drawImage(0, 0, m_image);
         break;
     }
+    return QRect(0, 0, int(std::lround(natural.width() * m_zoom)),
+        int(std::lround(natural.height() * m_zoom)));
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    const QRect target = pictureRect();
+    if (target.isEmpty())
+        return;
+    QPainter painter(this);
+    // Small pictures (a sign of a hundred pixels) are enlarged smoothly,
+    // never in blocks.
+    if (target.size() != m_image.size())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_image);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)

@@ -1,6 +1,9 @@
 #include "platform/questionlabel.h"
 
+#include "platform/guard.h"
 #include "platform/picturebox.h"
+#include "platform/preference.h"
+#include "platform/textsize.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -15,7 +18,25 @@ constexpr int kGap = 6; // between the text and a control beside it
 
 QuestionLabel::QuestionLabel(QWidget *parent)
     : QLabel(parent)
-{ }
+{
+    onSignal(textSizePreference(), &Preference::changed, this, &QuestionLabel::applyTextSize);
+}
+
+void QuestionLabel::setDesignedFont(const QFont &font)
+{
+    m_designedFont = font;
+    applyTextSize();
+}
+
+void QuestionLabel::applyTextSize()
+{
+    if (m_designedFont.pixelSize() <= 0)
+        return;
+    QFont f = m_designedFont;
+    f.setPixelSize(textPixelSize(m_designedFont.pixelSize(), textSizeLevel()));
+    setFont(f);
+    update();
+}
 
 void QuestionLabel::flowAround(const PictureBox *picture, const QWidget *answerRow)
 {

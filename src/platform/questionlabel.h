@@ -9,10 +9,12 @@ class PictureBox;
 class QTextLayout;
 
 // The question label. Its caption is the question text with carriage returns
-// between lines (text() gives it unchanged). It wraps the text within its box
-// and flows it around the controls that lie over the box (the picture, the
-// answer row): lines beside such a control get narrower, and when the whole
-// text does not fit the font shrinks step by step, so nothing is hidden.
+// between lines (text() gives it unchanged). Its font is the designed font at
+// the program's text size (textSizeLevel), following every change of it.
+// It wraps the text within its box and flows it around the controls that lie
+// over the box (the picture, the answer row): lines beside such a control get
+// narrower, and when the whole text does not fit the font shrinks step by
+// step, so nothing is hidden.
 class QuestionLabel : public QLabel
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
     using KeepOut = std::function<QVector<QRect>()>; // in the label's coordinates
 
     explicit QuestionLabel(QWidget *parent = nullptr);
+
+    // The font the label is designed with (its pixel size the designed size).
+    void setDesignedFont(const QFont &font);
 
     void setKeepOut(KeepOut keepOut) { m_keepOut = std::move(keepOut); }
     // The screens' rule: the text flows around the picture while it holds
@@ -39,6 +44,10 @@ private:
     bool layOut(const QFont &font, const QVector<QRect> &keepOut,
         std::vector<std::unique_ptr<QTextLayout>> &layouts) const;
 
+    // The designed font at the current text size.
+    void applyTextSize();
+
+    QFont m_designedFont;
     KeepOut m_keepOut;
     int m_usedPixelSize = 0;
 };

@@ -21,10 +21,20 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/messages.h
     ${CMAKE_CURRENT_LIST_DIR}/picturebox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturebox.h
+    ${CMAKE_CURRENT_LIST_DIR}/preference.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/preference.h
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/questionlabel.h
+    ${CMAKE_CURRENT_LIST_DIR}/readaloud.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readaloud.h
+    ${CMAKE_CURRENT_LIST_DIR}/speaker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/speaker.h
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stringgrid.h
+    ${CMAKE_CURRENT_LIST_DIR}/systemspeaker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/systemspeaker.h
+    ${CMAKE_CURRENT_LIST_DIR}/textsize.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/textsize.h
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/urlopener.h
     ${CMAKE_CURRENT_LIST_DIR}/windowplace.cpp

@@ -66,9 +66,14 @@ int StringGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant StringGridModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return m_cells.at(index.row() * m_columns + index.column());
+    const QString &text = m_cells.at(index.row() * m_columns + index.column());
+    if (role == Qt::DisplayRole)
+        return text;
+    if (role == Qt::AccessibleTextRole && m_spokenName)
+        return m_spokenName(text);
+    return {};
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
@@ -101,7 +106,7 @@ void StringGridModel::announce(int col, int row)
         return;
     }
     const QModelIndex changed = index(row, col);
-    emit dataChanged(changed, changed, { Qt::DisplayRole });
+    emit dataChanged(changed, changed, { Qt::DisplayRole, Qt::AccessibleTextRole });
 }
 
 StringGridModel::Batch::Batch(StringGridModel *model)
@@ -121,7 +126,8 @@ StringGridModel::Batch::~Batch()
     if (written.isEmpty())
         return;
     emit m_model->dataChanged(m_model->index(written.top(), written.left()),
-        m_model->index(written.bottom(), written.right()), { Qt::DisplayRole });
+        m_model->index(written.bottom(), written.right()),
+        { Qt::DisplayRole, Qt::AccessibleTextRole });
 }
 
 void StringGridModel::setRows(int rows)
@@ -148,7 +154,8 @@ void StringGridModel::clearAll()
     if (m_batches > 0)
         m_written |= QRect(0, 0, m_columns, m_rows);
     else
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), { Qt::DisplayRole });
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1),
+            { Qt::DisplayRole, Qt::AccessibleTextRole });
 }
 
 // ---------------------------------------------------------------------------

@@ -26,7 +26,8 @@ public:
 };
 
 // The model of a StringGrid: plain cell texts; Qt::DisplayRole is the whole
-// text of a cell, hidden part included.
+// text of a cell, hidden part included. Qt::AccessibleTextRole, what a screen
+// reader says for a cell, comes from the cell text through setSpokenName.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    using SpokenName = std::function<QString(const QString &cellText)>;
+    void setSpokenName(SpokenName spokenName) { m_spokenName = std::move(spokenName); }
 
     QString cell(int col, int row) const; // empty outside the grid
     void setCell(int col, int row, const QString &text); // GridError outside the grid
@@ -64,6 +68,7 @@ private:
     int m_columns;
     int m_rows;
     QVector<QString> m_cells;
+    SpokenName m_spokenName;
     int m_batches = 0;
     // The cells written during the open batch: columns x rows.
     QRect m_written;

@@ -8,6 +8,7 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_display.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_modes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_navigation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_speech.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_windows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/PracticeCard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/PracticeCard.h
@@ -28,6 +29,7 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/exam/QZMNFrm2_answering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exam/QZMNFrm2_clock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exam/QZMNFrm2_keys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/exam/QZMNFrm2_speech.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exam/SubmitFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exam/SubmitFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/import/ImportPicFrm.cpp

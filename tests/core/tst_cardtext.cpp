@@ -14,6 +14,8 @@ private slots:
     void cellForms();
     void readBack_data();
     void readBack();
+    void spokenName_data();
+    void spokenName();
     void columnWidth_data();
     void columnWidth();
     void questionText();
@@ -101,6 +103,28 @@ void TestCardText::readBack()
         QCOMPARE(readSplitCell(text).id, id);
     else
         QCOMPARE(readPlainCell(text).id, id);
+}
+
+void TestCardText::spokenName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole bank") << wholeBankCellText("12") << "第12题，未答";
+    QTest::newRow("whole bank right") << wholeBankCellText("12", CardMark::Right) << "第12题，答对";
+    QTest::newRow("whole bank wrong") << wholeBankCellText("12", CardMark::Wrong) << "第12题，答错";
+    QTest::newRow("list: the number, not the id") << listCellText("5", "88") << "第5题，未答";
+    QTest::newRow("list right") << listCellText("5", "88", CardMark::Right) << "第5题，答对";
+    QTest::newRow("exam wrong") << examCellText("100", "7", CardMark::Wrong) << "第100题，答错";
+    QTest::newRow("exam right") << examCellText("1", "902", CardMark::Right) << "第1题，答对";
+    QTest::newRow("blank cell") << QString() << QString();
+    QTest::newRow("blanks only") << QString("   ") << QString();
+}
+
+void TestCardText::spokenName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(cellSpokenName(text), expected);
 }
 
 void TestCardText::columnWidth_data()

@@ -20,6 +20,8 @@ expected_files() {
     {
         echo bin/drvtrainer
         for tool in "${tools[@]}"; do echo "bin/$tool"; done
+        echo share/man/man1/drvtrainer.1.gz
+        for tool in "${tools[@]}"; do echo "share/man/man1/$tool.1.gz"; done
         echo share/applications/drvtrainer.desktop
         echo share/metainfo/com.vestrel.drvtrainer.metainfo.xml
         for size in 16 24 32 48 64 128 256; do
@@ -59,6 +61,23 @@ check_tree() {
         got=$(png_size "$icon")
         [ "$got" = "${size}x${size}" ] || fail "$icon is $got, not ${size}x${size}"
     done
+    # Each manual page renders without a warning and names its program.
+    if command -v man >/dev/null; then
+        for program in drvtrainer "${tools[@]}"; do
+            local page=$dir/share/man/man1/$program.1.gz
+            [ -f "$page" ] || continue
+            local out warnings
+            warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+            [ -z "$warnings" ] || fail "$page: $warnings"
+            out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
+            # A here-string, not a pipe: grep -q stops reading at its first
+            # match, and pipefail would count the writer's broken pipe.
+            grep -q "^NAME" <<<"$out" || fail "$page has no NAME section"
+            grep -q "$program" <<<"$out" || fail "$page does not name $program"
+        done
+    else
+        echo "skipped: man is not installed"
+    fi
     local desktop=$dir/share/applications/drvtrainer.desktop
     local exec_line="Exec=env DRVTRAINER_LAUNCH=desktop $prefix/bin/drvtrainer"
     grep -qxF "$exec_line" "$desktop" 2>/dev/null \

@@ -2,8 +2,12 @@
 
 #include "app/application.h"
 #include "platform/stringgrid.h"
+#include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm2.h"
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
+
+#include <QLabel>
 
 void startProgram()
 {
@@ -40,4 +44,25 @@ QString wrongAnswerTo(const QString &right)
     if (right == QStringLiteral("错"))
         return QStringLiteral("对");
     return right == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
+}
+
+QuestionScreen questionScreen(const QString &name)
+{
+    if (name == QLatin1String("exam")) {
+        FrmQZMN2->show();
+        return { FrmQZMN2, FrmQZMN2->sg, FrmQZMN2->imgTest, FrmQZMN2->lblAnswer, FrmQZMN2->btnNext,
+            FrmQZMN2->btnSpeak, FrmQZMN2->cbAutoSpeak };
+    }
+    return { FrmMain, FrmMain->sg, FrmMain->imgTest, FrmMain->lblAnswer, FrmMain->btnNext,
+        FrmMain->btnSpeak, FrmMain->cbAutoSpeak };
+}
+
+void answerOn(const QuestionScreen &screen, bool right)
+{
+    const QString correct = screen.correctAnswer->text();
+    const QString given = right ? correct : wrongAnswerTo(correct);
+    if (screen.window == FrmQZMN2)
+        answerButton(FrmQZMN2, given)->click();
+    else
+        answerButton(FrmMain, given)->click();
 }

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+class PictureBox;
+class QCheckBox;
+class QLabel;
+class StringGrid;
 class TFrmMain;
 
 // Starts the program as main() does (skin, every window, the main window
@@ -48,6 +52,22 @@ template <class Screen> QStringList visibleAnswerButtons(Screen *screen)
             names << b->objectName();
     return names;
 }
+
+// The two screens that show questions, by name: "practice" (the main window)
+// or "exam" (the exam window, shown without its modal loop: an exam starts).
+struct QuestionScreen
+{
+    QWidget *window;
+    StringGrid *card;
+    PictureBox *picture;
+    QLabel *correctAnswer;
+    QPushButton *next;
+    QPushButton *speak;
+    QCheckBox *autoSpeak;
+};
+QuestionScreen questionScreen(const QString &name);
+// Answers the question on a screen with its buttons, right or wrong.
+void answerOn(const QuestionScreen &screen, bool right);
 
 // Another answer of the same kind: "B" for "A", "A" for the other letters,
 // "错" for "对" and "对" for "错".

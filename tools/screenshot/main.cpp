@@ -1,7 +1,11 @@
 // Draws every window of the program offscreen into PNG files, for looking at
-// the layout without a display: screenshot OUTDIR BANK
+// the layout without a display: screenshot OUTDIR BANK. The answer cards are
+// drawn once more in grey (*-grey.png), as a colour-blind eye or a grey print
+// sees them; QT_SCALE_FACTOR draws them for screens of higher resolution.
 #include "app/application.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
+#include "platform/speaker.h"
 #include "windows/about/AboutFrm.h"
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
@@ -11,12 +15,14 @@
 #include "windows/scope/CTLXFrm.h"
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
+#include "windows/viewer/BigImgFrm.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,11 +31,22 @@
 
 namespace {
 
-bool save(QWidget *window, const QString &dir, const QString &name)
+// A voice that is there but silent: the read-aloud controls look as they do
+// on a machine with speech.
+class SilentVoice : public Speaker
 {
-    QApplication::processEvents();
+public:
+    bool isAvailable() const override { return true; }
+    QString unavailableReason() const override { return {}; }
+    bool isSpeaking() const override { return false; }
+    void say(const QString &) override { }
+    void stop() override { }
+};
+
+bool saveImage(const QImage &image, const QString &dir, const QString &name)
+{
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
-    if (!window->grab().save(path)) {
+    if (!image.save(path)) {
         std::fprintf(stderr, "screenshot: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -37,16 +54,65 @@ bool save(QWidget *window, const QString &dir, const QString &name)
     return true;
 }
 
+bool save(QWidget *window, const QString &dir, const QString &name)
+{
+    QApplication::processEvents();
+    return saveImage(window->grab().toImage(), dir, name);
+}
+
+// The window in colour and in grey.
+bool saveWithGrey(QWidget *window, const QString &dir, const QString &name)
+{
+    QApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    return saveImage(image, dir, name)
+        && saveImage(
+            image.convertToFormat(QImage::Format_Grayscale8), dir, name + QStringLiteral("-grey"));
+}
+
+// The answer to give: the correct one, or another of the same kind.
+QString answerToGive(const QString &correct, bool right)
+{
+    if (right)
+        return correct;
+    return correct == QStringLiteral("对") ? QStringLiteral("错")
+        : correct == QStringLiteral("错")  ? QStringLiteral("对")
+        : correct == QStringLiteral("A")   ? QStringLiteral("B")
+                                           : QStringLiteral("A");
+}
+
+// Answers the practice question on screen right or wrong with its buttons.
+void answerPracticeQuestion(bool right)
+{
+    const QString given = answerToGive(FrmMain->lblAnswer->text(), right);
+    for (QPushButton *b : { FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
+             FrmMain->btnCorrect, FrmMain->btnWrong })
+        if (b->isVisible() && b->text() == given)
+            b->click();
+}
+
+// The main window over a folder without a bank, with the box that says so.
+bool saveWithoutBank(const QString &outDir)
+{
+    QTemporaryDir empty;
+    QDir::setCurrent(empty.path());
+    QString error;
+    setMessageRoutine([&](MessageKind, const QString &text) { error = text; });
+    createWindows();
+    FrmMain->show();
+    bool ok = save(FrmMain, outDir, QStringLiteral("main-nobank"));
+    setMessageRoutine({});
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("驾校科目一理论模拟考试系统"), error);
+    box.show();
+    ok = save(&box, outDir, QStringLiteral("main-nobank-box")) && ok;
+    destroyWindows();
+    return ok;
+}
+
 // Answers the exam question on screen with its buttons, right or wrong.
 void answerExamQuestion(bool right)
 {
-    const QString correct = FrmQZMN2->lblAnswer->text();
-    QString given = correct;
-    if (!right)
-        given = correct == QStringLiteral("对") ? QStringLiteral("错")
-            : correct == QStringLiteral("错")   ? QStringLiteral("对")
-            : correct == QStringLiteral("A")    ? QStringLiteral("B")
-                                                : QStringLiteral("A");
+    const QString given = answerToGive(FrmQZMN2->lblAnswer->text(), right);
     QPushButton *button = given == QStringLiteral("对") ? FrmQZMN2->btnCorrect
         : given == QStringLiteral("错")                 ? FrmQZMN2->btnWrong
         : given == QStringLiteral("A")                  ? FrmQZMN2->btnA
@@ -74,10 +140,15 @@ bool saveExamWindows(const QString &outDir)
     answerExamQuestion(true);
     FrmQZMN2->btnNextClick();
     FrmQZMN2->SelectCardCell(QStringLiteral("2")); // the wrong one, fixed, its answer shown
-    ok = save(FrmQZMN2, outDir, QStringLiteral("exam")) && ok;
+    ok = saveWithGrey(FrmQZMN2, outDir, QStringLiteral("exam")) && ok;
     for (int n = 4; n <= 100 && !FrmQZMN2->imgTest->hasPicture(); ++n)
         FrmQZMN2->SelectCardCell(QString::number(n));
     ok = save(FrmQZMN2, outDir, QStringLiteral("exam-picture")) && ok;
+    FrmQZMN2->imgTestClick();
+    ok = save(FrmBigImg, outDir, QStringLiteral("viewer")) && ok;
+    FrmBigImg->zoomBy(2);
+    ok = save(FrmBigImg, outDir, QStringLiteral("viewer-zoomed")) && ok;
+    FrmBigImg->hide();
 
     FrmSubmit->show();
     ok = save(FrmSubmit, outDir, QStringLiteral("exam-submit")) && ok;
@@ -107,11 +178,21 @@ int main(int argc, char **argv)
     QDir::setCurrent(work.path());
 
     applySkin();
+    SilentVoice voice;
+    installSpeaker(&voice);
     createWindows();
     FrmMain->show();
     bool ok = save(FrmMain, outDir, QStringLiteral("main"));
     FrmMain->ShowQuestion(QStringLiteral("2"), QStringLiteral("2"));
     ok = save(FrmMain, outDir, QStringLiteral("main-question2")) && ok;
+    // Question 1 right, 2 wrong, 3 right, back on 2: the marks and the frame.
+    FrmMain->SelectCardCell(QStringLiteral("1"));
+    for (int n = 1; n <= 3; ++n) {
+        FrmMain->SelectCardCell(QString::number(n));
+        answerPracticeQuestion(n != 2);
+    }
+    FrmMain->SelectCardCell(QStringLiteral("2"));
+    ok = saveWithGrey(FrmMain, outDir, QStringLiteral("main-marks")) && ok;
     // The timed advance's count beside the delay list, at its widest.
     FrmMain->cbAutoNext->setCurrentIndex(23);
     ok = save(FrmMain, outDir, QStringLiteral("main-autonext")) && ok;
@@ -128,5 +209,7 @@ int main(int argc, char **argv)
     }
     ok = saveExamWindows(outDir) && ok;
     destroyWindows();
+    ok = saveWithoutBank(outDir) && ok;
+    installSpeaker(nullptr);
     return ok ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 
 #include "bank/resulttable.h"
 #include "core/cardtext.h"
-#include "platform/colors.h"
 #include "platform/fonts.h"
 
 #include <QPainter>
@@ -20,6 +19,7 @@ ExamCard::ExamCard(QWidget *parent)
     setMultiLine(true);
     setGridLineWidth(2);
     setColumnWidths(46);
+    cells()->setSpokenName(cellSpokenName);
     setRowHeights(38);
 }
 
@@ -53,27 +53,23 @@ void ExamCard::drawExamCell(
     QPainter *painter, const QRect &rect, int col, int row, bool selected) const
 {
     const QString text = cell(col, row);
-    painter->fillRect(rect, Qt::white);
+    QColor ground = Qt::white;
     QColor color = palette().color(QPalette::Text);
-    if (text.contains(kRightMark))
-        color = kGreen;
-    else if (text.contains(kWrongMark))
-        color = kRed;
+    const bool right = text.contains(kRightMark);
+    if (right || text.contains(kWrongMark)) {
+        const MarkStyle style = markStyle(right);
+        ground = style.fill;
+        color = style.text;
+    }
+    painter->fillRect(rect, ground);
     // Lines as the cell text breaks them: the number, under it the mark; the
     // id lies below the cell's height and is cut off.
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     painter->setFont(font());
     painter->setPen(color);
-    painter->drawText(
-        rect.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
-    if (selected) {
-        // The current cell is framed; every cell keeps its white ground.
-        QPen frame(palette().color(QPalette::Active, QPalette::Highlight));
-        frame.setWidth(2);
-        frame.setJoinStyle(Qt::MiterJoin);
-        painter->setPen(frame);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
-    }
+    painter->drawText(rect.adjusted(kFrameWidth, 1, 0, 0),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
+    if (selected)
+        drawCurrentFrame(painter, rect);
 }

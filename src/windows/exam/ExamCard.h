@@ -23,7 +23,8 @@ public:
     // Every cell text, column by column.
     QStringList texts() const;
 
-    // A cell's whole drawing: white ground, the text in the colour of its
-    // mark, and a frame around the current cell.
+    // A cell's whole drawing: white ground with black text, or the ground
+    // and text of its mark (CardGrid::markStyle), and the current cell's
+    // frame.
     void drawExamCell(QPainter *painter, const QRect &rect, int col, int row, bool selected) const;
 };

@@ -32,6 +32,7 @@ TFrmQZMN1::TFrmQZMN1(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setImage(QImage(QStringLiteral(":/exam_notice.png")));
     Image1->setFit(PictureBox::Fit::Center);
+    Image1->setAccessibleName(QStringLiteral("考生须知"));
     Image1->setGeometry(24, 16, 806, 614);
     m_anchors->add(Image1,
         AnchorLayout::Left | AnchorLayout::Top | AnchorLayout::Right | AnchorLayout::Bottom);

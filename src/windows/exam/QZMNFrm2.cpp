@@ -11,9 +11,12 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
+#include "platform/textsize.h"
 #include "platform/windowplace.h"
 #include "windows/exam/ExamCard.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -79,6 +82,7 @@ void TFrmQZMN2::createControls()
     Label3 = label(GroupBox1, "Label3", QStringLiteral("第01考台"), -1, 26, tahomaFont(13));
     GroupBox2 = group("GroupBox2", QStringLiteral("考生信息"), 8, 75, 125, 272);
     Image1 = picture(GroupBox2, "Image1", QStringLiteral(":/examinee.png"), 9, 27, 105, 121);
+    Image1->setAccessibleName(QStringLiteral("考生照片"));
     const QStringList facts { QStringLiteral("考生姓名:  Vestrel软件"),
         QStringLiteral("性      别:  X"), QStringLiteral("考试科目:  X X X"),
         QStringLiteral("考试车型:  X X"), QStringLiteral("考试原因:  X X X") };
@@ -101,17 +105,20 @@ void TFrmQZMN2::createControls()
     gb = group("gb", QStringLiteral("考试题目"), 139, 8, 857, 337);
     lblQuestion = new QuestionLabel(gb);
     lblQuestion->setText(QStringLiteral("题目"));
-    lblQuestion->setFont(tahomaFont(24, true));
+    lblQuestion->setDesignedFont(tahomaFont(24, true));
     setTextColor(lblQuestion, Qt::black);
     lblQuestion->setWordWrap(true);
     place(lblQuestion, "lblQuestion", 12, 17, kClientSize.width() - 170, 260);
     imgTest = picture(gb, "imgTest", QString(), 497, 67, 352, 198);
+    imgTest->setFit(PictureBox::Fit::Contain); // the question picture keeps its proportions
     Label1 = label(gb, "Label1", QStringLiteral("您的答案:"), 10, 302, tahomaFont(19, true));
     lblUserAnswer = label(gb, "lblUserAnswer", QString(), 106, 301, tahomaFont(20, true));
     lblUserAnswer->resize(22, QFontMetrics(lblUserAnswer->font()).height());
     imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), 129, 301, 24, 24);
+    imgCorrect->setAccessibleName(QStringLiteral("答对"));
     imgCorrect->hide();
     imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), 129, 301, 24, 24);
+    imgWrong->setAccessibleName(QStringLiteral("答错"));
     imgWrong->hide();
     lblAnswerCaption = label(
         gb, "lblAnswerCaption", QStringLiteral("正确答案:"), 226, 301, tahomaFont(19, true));
@@ -134,6 +141,9 @@ void TFrmQZMN2::createControls()
     btnD = answerButton("btnD", QStringLiteral("D"), 793, QStringLiteral("D 或 4"));
     btnCorrect = answerButton("btnCorrect", QStringLiteral("√"), 732, QStringLiteral("A 或 1"));
     btnWrong = answerButton("btnWrong", QStringLiteral("X"), 794, QStringLiteral("B 或 2"));
+    // The signs read aloud as what they answer.
+    btnCorrect->setAccessibleName(QStringLiteral("对"));
+    btnWrong->setAccessibleName(QStringLiteral("错"));
 
     // The question text wraps beside the picture and stops above the answer row.
     lblQuestion->flowAround(imgTest, btnA);
@@ -155,6 +165,12 @@ void TFrmQZMN2::createControls()
     btnNext = moveButton("btnNext", QStringLiteral("下一题"), 802,
         QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnSubmit = moveButton("btnSubmit", QStringLiteral("交卷"), 907, QString());
+    // Read-aloud, between the prompt and the moving buttons.
+    btnSpeak = moveButton("btnSpeak", QStringLiteral("朗读"), 512, QString());
+    btnSpeak->resize(72, 45);
+    cbAutoSpeak = new QCheckBox(QStringLiteral("自动朗读"), this);
+    place(cbAutoSpeak, "cbAutoSpeak", 592, 374, 100, 22);
+    m_readAloud = new ReadAloud(btnSpeak, cbAutoSpeak);
 
     // Answer card: 20 x 5 cells of 46 x 38 and grid lines of 2, all in view.
     GroupBox6 = group("GroupBox6", QStringLiteral("答题信息"), 8, 419, 988, 231);
@@ -178,12 +194,15 @@ void TFrmQZMN2::connectControls()
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmQZMN2::btnNextClick);
     onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmQZMN2::btnSubmitClick);
     onSignal(imgTest, &PictureBox::clicked, this, &TFrmQZMN2::imgTestClick);
+    onSignal(btnSpeak, &QPushButton::clicked, this, &TFrmQZMN2::btnSpeakClick);
+    onSignal(cbAutoSpeak, &QCheckBox::clicked, this, &TFrmQZMN2::cbAutoSpeakClick);
     onSignal(tmTimeout, &QTimer::timeout, this, &TFrmQZMN2::tmTimeoutTimer);
     sg->setSelectCallback(
         [this](int col, int row, bool &canSelect) { sgSelectCell(col, row, canSelect); });
     sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
                             bool selected) { sgDrawCell(painter, rect, col, row, selected); });
     connectKeys();
+    addTextSizeKeys(this);
 }
 
 void TFrmQZMN2::execCentred()
@@ -229,6 +248,8 @@ void TFrmQZMN2::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     // However the window goes away, its countdown goes with it: no result of
     // an abandoned exam appears later.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         tmTimeout->stop();
+        m_readAloud->stop();
+    }
 }

@@ -10,7 +10,9 @@ class QLabel;
 class QPainter;
 class QPushButton;
 class QTimer;
+class QCheckBox;
 class QuestionLabel;
+class ReadAloud;
 
 // The exam window: one exam of up to 100 questions with its own answer card
 // and a 45-minute countdown. Like the practice screen it keeps its state in
@@ -24,7 +26,8 @@ class QuestionLabel;
 //
 // Its members are defined in the files named after it: QZMNFrm2.cpp (the
 // frame and its controls, the start of an exam), QZMNFrm2_answering.cpp,
-// QZMNFrm2_clock.cpp (the clock and the score) and QZMNFrm2_keys.cpp.
+// QZMNFrm2_clock.cpp (the clock and the score), QZMNFrm2_keys.cpp and
+// QZMNFrm2_speech.cpp.
 class TFrmQZMN2 : public QDialog
 {
     Q_OBJECT
@@ -68,6 +71,8 @@ public:
     QPushButton *btnPre = nullptr;
     QPushButton *btnNext = nullptr;
     QPushButton *btnSubmit = nullptr;
+    QPushButton *btnSpeak = nullptr; // "朗读"
+    QCheckBox *cbAutoSpeak = nullptr; // "自动朗读"
 
     // Answer card and countdown
     QGroupBox *GroupBox6 = nullptr;
@@ -101,6 +106,8 @@ public:
     void btnNextClick();
     void btnSubmitClick();
     void imgTestClick();
+    void btnSpeakClick();
+    void cbAutoSpeakClick();
     void tmTimeoutTimer();
     void sgSelectCell(int col, int row, bool &canSelect);
     void sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected);
@@ -118,4 +125,6 @@ private:
     // Moves by step from the current question, staying on the first and the
     // last question of the paper.
     void moveBy(int step);
+
+    ReadAloud *m_readAloud = nullptr;
 };

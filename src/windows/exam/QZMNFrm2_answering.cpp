@@ -8,8 +8,10 @@
 #include "core/examrules.h"
 #include "core/picturedata.h"
 #include "core/question.h"
+#include "core/readingtext.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/forms.h"
 #include "windows/viewer/BigImgFrm.h"
@@ -65,7 +67,12 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
         lblAnswer->setVisible(!right);
     }
 
+    // A new question: the old one is no longer read, the new one maybe.
+    m_readAloud->questionShown(readingText(q));
+
     imgTest->setImage(questionPicture(q, row));
+    // Screen readers name the picture by the question's words.
+    imgTest->setAccessibleName(imgTest->hasPicture() ? q.question : QString());
 }
 
 void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
@@ -170,5 +177,6 @@ void TFrmQZMN2::sgDrawCell(QPainter *painter, const QRect &rect, int col, int ro
 void TFrmQZMN2::imgTestClick()
 {
     if (imgTest->hasPicture())
-        FrmBigImg->showPicture(imgTest->image());
+        FrmBigImg->showPicture(
+            imgTest->image(), imgTest->pictureRect().size(), imgTest->accessibleName());
 }

@@ -1,6 +1,8 @@
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
+#include "bank/bankerror.h"
+#include "core/bankidentity.h"
 #include "core/maker.h"
 #include "platform/anchors.h"
 #include "platform/answerkeyfilter.h"
@@ -10,11 +12,14 @@
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
+#include "platform/textsize.h"
 #include "platform/windowplace.h"
 #include "windows/main/PracticeCard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +32,8 @@ namespace {
 
 constexpr QSize kClientSize(939, 668);
 
+const QString kTitle = QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件");
+
 const QString kTikuCaption
     = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
 
@@ -37,7 +44,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     , m_anchors(new AnchorLayout(kClientSize))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
+    setWindowTitle(kTitle);
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
@@ -131,14 +138,22 @@ void TFrmMain::createControls()
     lblTestType->resize(200, lblTestType->height());
     if (lblTestType->x() < lblTiku->geometry().right() + 8)
         lblTestType->move(lblTiku->geometry().right() + 8, lblTestType->y());
+    // Read-aloud, at the right end of the same row.
+    cbAutoSpeak = new QCheckBox(QStringLiteral("自动朗读"), this);
+    const int autoWidth = cbAutoSpeak->sizeHint().width();
+    place(cbAutoSpeak, "cbAutoSpeak", 933 - autoWidth, 86, autoWidth, 20, A::Top | A::Right);
+    btnSpeak = new QPushButton(QStringLiteral("朗读"), this);
+    place(btnSpeak, "btnSpeak", cbAutoSpeak->x() - 8 - 60, 84, 60, 24, A::Top | A::Right);
+    m_readAloud = new ReadAloud(btnSpeak, cbAutoSpeak);
     lblQuestion = new QuestionLabel(this);
     lblQuestion->setText(QStringLiteral("题目"));
-    lblQuestion->setFont(tahomaFont(24));
+    lblQuestion->setDesignedFont(tahomaFont(24));
     setTextColor(lblQuestion, kGreen);
     lblQuestion->setWordWrap(true);
     place(lblQuestion, "lblQuestion", 138, 109, 176, 27, A::Left | A::Top | A::Right);
     imgTest = new PictureBox(this);
-    imgTest->setFit(PictureBox::Fit::Stretch);
+    // A round sign stays round: the picture keeps its proportions in the box.
+    imgTest->setFit(PictureBox::Fit::Contain);
     place(imgTest, "imgTest", 586, 199, 345, 169, A::Top | A::Right);
 
     // Answer row
@@ -157,6 +172,10 @@ void TFrmMain::createControls()
     btnD = button("btnD", QStringLiteral("D"), 882, 50);
     btnCorrect = button("btnCorrect", QStringLiteral("对"), 827, 50);
     btnWrong = button("btnWrong", QStringLiteral("错"), 883, 50);
+    // The two sets lie over each other: until a question picks its set (a
+    // bank that cannot be read never does), the window shows the choice set.
+    btnCorrect->hide();
+    btnWrong->hide();
     for (QPushButton *b : { btnA, btnB, btnC, btnD, btnCorrect, btnWrong }) {
         b->setFont(tahomaFont(16, true));
         setTextColor(b, Qt::black);
@@ -168,11 +187,13 @@ void TFrmMain::createControls()
     imgCorrect = new PictureBox(this);
     imgCorrect->setImage(QImage(QStringLiteral(":/tick.png")));
     imgCorrect->setFit(PictureBox::Fit::Stretch);
+    imgCorrect->setAccessibleName(QStringLiteral("答对"));
     place(imgCorrect, "imgCorrect", 201, 382, 24, 24);
     imgCorrect->hide();
     imgWrong = new PictureBox(this);
     imgWrong->setImage(QImage(QStringLiteral(":/cross.png")));
     imgWrong->setFit(PictureBox::Fit::Stretch);
+    imgWrong->setAccessibleName(QStringLiteral("答错"));
     place(imgWrong, "imgWrong", 201, 382, 24, 24);
     imgWrong->hide();
     Bevel2 = line("Bevel2", QFrame::HLine, 116, 413, 823, 2, A::Left | A::Top | A::Right);
@@ -241,7 +262,10 @@ void TFrmMain::connectControls()
         onSignal(button, &QPushButton::clicked, this,
             [this, answer = answer] { AnswerQuestion(answer); });
     connectAnswerKeys();
+    addTextSizeKeys(this);
 
+    onSignal(btnSpeak, &QPushButton::clicked, this, &TFrmMain::btnSpeakClick);
+    onSignal(cbAutoSpeak, &QCheckBox::clicked, this, &TFrmMain::cbAutoSpeakClick);
     onSignal(lblName, &ClickLabel::clicked, this, &TFrmMain::lblNameClick);
     onSignal(lblUrl, &ClickLabel::clicked, this, &TFrmMain::lblUrlClick);
     onSignal(imgTest, &PictureBox::clicked, this, &TFrmMain::imgTestClick);
@@ -281,8 +305,14 @@ void TFrmMain::FormCreate()
     lblTiku->setText(kTikuCaption);
 }
 
+void TFrmMain::showBankName()
+{
+    setWindowTitle(mainWindowTitle(kTitle, readBankIdentity(BankFilePath())));
+}
+
 void TFrmMain::FormShow()
 {
+    showBankName();
     // The answer card's own first step: the whole bank.
     BuildAnswerCard(902);
     lblUserAnswer->clear();
@@ -291,8 +321,15 @@ void TFrmMain::FormShow()
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
     setModeText(QStringLiteral("顺序练习"));
-    ClearUserAnswers();
-    ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+    try {
+        ClearUserAnswers();
+        ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+    } catch (const BankError &error) {
+        // No bank at all: say where it was looked for and how to get one.
+        if (QFileInfo::exists(BankFilePath()))
+            throw;
+        throw BankError(error.text() + QLatin1Char('\n') + missingBankHint(BankFilePath()));
+    }
 }
 
 void TFrmMain::FormResize()

@@ -15,6 +15,7 @@ class ClickLabel;
 class PictureBox;
 class PracticeCard;
 class QuestionLabel;
+class ReadAloud;
 class ScopeDialog;
 
 // The main window: the practice screen. It keeps its state in its controls:
@@ -24,8 +25,8 @@ class ScopeDialog;
 // Its members are defined in the files named after it, one for each part of
 // the practice screen: MainFrm.cpp (frame, layout, the window's own events),
 // MainFrm_display.cpp, MainFrm_card.cpp, MainFrm_navigation.cpp,
-// MainFrm_answering.cpp, MainFrm_clock.cpp, MainFrm_modes.cpp and
-// MainFrm_windows.cpp (the ways to the other windows).
+// MainFrm_answering.cpp, MainFrm_clock.cpp, MainFrm_modes.cpp,
+// MainFrm_speech.cpp and MainFrm_windows.cpp (the ways to the other windows).
 class TFrmMain : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ public:
     // Question area
     QLabel *lblTiku = nullptr;
     QLabel *lblTestType = nullptr;
+    QPushButton *btnSpeak = nullptr; // "朗读"
+    QCheckBox *cbAutoSpeak = nullptr; // "自动朗读"
     QuestionLabel *lblQuestion = nullptr;
     PictureBox *imgTest = nullptr;
 
@@ -88,6 +91,9 @@ public:
     // The mode text: the caption of lblTestType.
     QString modeText() const;
     void setModeText(const QString &text);
+
+    // Names the bank in use in the window's title (and a demo bank as such).
+    void showBankName();
 
     // Window-level handlers
     void FormCreate();
@@ -128,6 +134,10 @@ public:
     void cbAutoNextChange();
     void tmAutoNextTimer();
 
+    // Reading the question aloud
+    void btnSpeakClick();
+    void cbAutoSpeakClick();
+
     // Picture viewer, About window and links
     void imgTestClick();
     void sbtnAboutClick();
@@ -151,6 +161,7 @@ private:
     void showAndSelect(const QString &position, const QString &id);
 
     AnchorLayout *m_anchors = nullptr;
+    ReadAloud *m_readAloud = nullptr;
     struct Shown
     {
         QString number;

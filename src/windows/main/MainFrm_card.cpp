@@ -31,7 +31,7 @@ void TFrmMain::FitCardColumns()
     sg->fitColumns();
 }
 
-void TFrmMain::sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool)
+void TFrmMain::sgDrawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected)
 {
-    sg->drawMarks(painter, rect, col, row);
+    sg->drawMarks(painter, rect, col, row, selected);
 }

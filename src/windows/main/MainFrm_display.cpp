@@ -5,8 +5,10 @@
 #include "bank/statements.h"
 #include "core/picturedata.h"
 #include "core/question.h"
+#include "core/readingtext.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
+#include "platform/readaloud.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,5 +54,10 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
         break;
     }
 
+    // A new question: the old one is no longer read, the new one maybe.
+    m_readAloud->questionShown(readingText(q));
+
     imgTest->setImage(questionPicture(q, row));
+    // Screen readers name the picture by the question's words.
+    imgTest->setAccessibleName(imgTest->hasPicture() ? q.question : QString());
 }

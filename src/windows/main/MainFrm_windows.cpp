@@ -20,11 +20,12 @@ void TFrmMain::sbtnAboutClick()
     FrmAbout->exec();
 }
 
-// The practice picture at its own size in the viewer.
+// The practice picture in the viewer, at its own size or as large as it is here.
 void TFrmMain::imgTestClick()
 {
     if (imgTest->hasPicture())
-        FrmBigImg->showPicture(imgTest->image());
+        FrmBigImg->showPicture(
+            imgTest->image(), imgTest->pictureRect().size(), imgTest->accessibleName());
 }
 
 void TFrmMain::lblNameClick()

@@ -19,6 +19,7 @@ PracticeCard::PracticeCard(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setColumnWidths(37);
+    cells()->setSpokenName(cellSpokenName);
     setRowHeights(24);
 }
 
@@ -57,20 +58,21 @@ void PracticeCard::fitColumns()
     setColumnWidths(cardColumnWidth(width()));
 }
 
-void PracticeCard::drawMarks(QPainter *painter, const QRect &rect, int col, int row) const
+void PracticeCard::drawMarks(
+    QPainter *painter, const QRect &rect, int col, int row, bool selected) const
 {
     const QString text = cell(col, row);
-    QColor textColor;
-    if (text.contains(kRightMark))
-        textColor = Qt::white;
-    else if (text.contains(kWrongMark))
-        textColor = kRed;
-    else
-        return;
-    painter->fillRect(rect, kGreen);
-    painter->setPen(textColor);
-    painter->setFont(font());
-    const QString shown = text.left(text.indexOf(QLatin1Char('\r')));
-    painter->drawText(
-        rect.adjusted(0, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    const bool right = text.contains(kRightMark);
+    if (right || text.contains(kWrongMark)) {
+        const MarkStyle style = markStyle(right);
+        painter->fillRect(rect, style.fill);
+        painter->setPen(style.text);
+        painter->setFont(font());
+        const QString shown = text.left(text.indexOf(QLatin1Char('\r')));
+        // Clear of the current cell's frame.
+        painter->drawText(rect.adjusted(kFrameWidth - 1, 4, 0, 0),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+    }
+    if (selected)
+        drawCurrentFrame(painter, rect);
 }

@@ -33,7 +33,8 @@ public:
     void fitColumns();
 
     // The marks over the grid's own drawing of a cell: a cell with "√" is
-    // green with white text, one with "×" green with red text, the number
-    // and mark on one line.
-    void drawMarks(QPainter *painter, const QRect &rect, int col, int row) const;
+    // dark green with white text, one with "×" light red with dark red text
+    // (CardGrid::markStyle), the number and mark on one line; the current
+    // cell is framed, marked or not.
+    void drawMarks(QPainter *painter, const QRect &rect, int col, int row, bool selected) const;
 };

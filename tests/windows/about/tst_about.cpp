@@ -2,6 +2,7 @@
 // replaced opener: nothing is handed to a browser.
 #include "app/application.h"
 #include "core/maker.h"
+#include "core/version.h"
 #include "platform/clicklabel.h"
 #include "platform/colors.h"
 #include "platform/picturebox.h"
@@ -11,6 +12,8 @@
 #include "windows/about/AboutFrm.h"
 #include "windows/main/MainFrm.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +34,8 @@ private slots:
     void aboutWindow();
     void links_data();
     void links();
+    void namesTheBank_data();
+    void namesTheBank();
 
 private:
     BankDir *m_dir = nullptr;
@@ -72,8 +77,9 @@ void TestAbout::aboutWindow()
     QVERIFY(!about->lblLicense->text().isEmpty());
     // The lines run top to bottom and each fits on its one line.
     int top = -1;
-    const QList<QLabel *> lines { about->lblProduct, about->lblLicense, about->lblCaption,
-        about->lblUrl };
+    about->show(); // reads the bank
+    const QList<QLabel *> lines { about->lblProduct, about->lblVersion, about->lblBankPath,
+        about->lblLicense, about->lblCaption, about->lblUrl };
     for (QLabel *line : lines) {
         QVERIFY2(line->y() > top, qPrintable(line->objectName()));
         top = line->geometry().bottom();
@@ -130,6 +136,44 @@ void TestAbout::links()
     QVERIFY(stayedOpen);
     QVERIFY(!FrmAbout->isVisible());
     QCOMPARE(m_opened, QStringList { kAddress });
+}
+
+using Info = QMap<QString, QString>;
+
+void TestAbout::namesTheBank_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a bank as described: its file") << Info() << "drv2013.db";
+    QTest::newRow("demo bank") << Info { { "demo", "1" } } << "drv2013.db（演示题库）";
+    QTest::newRow("its own title, demo")
+        << Info { { "title", "科目四" }, { "demo", "1" } } << "科目四（演示题库）";
+}
+
+// The About window and the main window's title name the bank in use; the
+// About window also shows the version and the bank's path. Both read the
+// bank as it is when they are shown.
+void TestAbout::namesTheBank()
+{
+    QFETCH(Info, info);
+    QFETCH(QString, caption);
+    stopProgram();
+    if (!info.isEmpty())
+        setBankInfo(m_dir->bankPath(), info);
+    startProgram();
+    QCOMPARE(FrmMain->windowTitle(),
+        QString("2013最新驾校科目一理论模拟考试系统 - Vestrel软件 - 题库：") + caption);
+    QCOMPARE(FrmMain->windowTitle().contains("演示题库"), info.value("demo") == "1");
+    QString version, path;
+    QTimer::singleShot(0, FrmAbout, [&] {
+        version = FrmAbout->lblVersion->text();
+        path = FrmAbout->lblBankPath->text();
+        FrmAbout->close();
+    });
+    FrmMain->sbtnAbout->click();
+    QCOMPARE(version, "版本 " + programVersion() + "　　题库：" + caption);
+    QCOMPARE(path, "题库文件：" + QDir::toNativeSeparators(m_dir->bankPath()));
+    QVERIFY(programVersion().contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
 }
 
 QTEST_MAIN(TestAbout)

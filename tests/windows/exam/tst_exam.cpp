@@ -404,7 +404,7 @@ void TestExam::showQuestion()
     QCOMPARE(visibleAnswerButtons(exam()), buttons);
     QCOMPARE(exam()->imgTest->hasPicture(), picture);
     if (picture)
-        QCOMPARE(exam()->imgTest->fit(), PictureBox::Fit::Stretch);
+        QCOMPARE(exam()->imgTest->fit(), PictureBox::Fit::Contain);
     // The label's box: the window's outer width less 170, and 260 high.
     QCOMPARE(exam()->lblQuestion->size(), QSize(exam()->frameGeometry().width() - 170, 260));
 }

@@ -143,12 +143,33 @@ void TestMainWindow::badBankAtStartUp()
         QVERIFY(!QFile::exists(dir.bankPath()));
     else
         QCOMPARE(fileBytes(dir.bankPath()), content);
+    // A missing bank: the engine's text, then one line saying which file was
+    // looked for where and how to get one.
+    const QStringList lines = log.errors.first().split('\n');
+    if (content == "missing") {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].contains(message));
+        QCOMPARE(lines[1],
+            QString("在 %1 中没有找到题库文件 drv2013.db。可在该文件夹中运行 makebank "
+                    "drv2013.db 生成演示题库，或用 drvbank import 题目文件 -o drv2013.db "
+                    "生成题库。")
+                .arg(QDir::toNativeSeparators(dir.path())));
+    } else {
+        QCOMPARE(lines.size(), 1);
+    }
     // The window as designed: the whole-bank card, the mode text, the designed
-    // question caption and every answer button.
+    // question caption, and of the answer buttons, which lie over each other
+    // in two sets, only the choice set.
     QCOMPARE(FrmMain->modeText(), QString("顺序练习"));
     QCOMPARE(FrmMain->lblQuestion->text(), QString("题目"));
     QCOMPARE(FrmMain->sg->cell(1, 45), QString("902"));
-    QCOMPARE(visibleAnswerButtons(FrmMain).size(), 6);
+    QCOMPARE(visibleAnswerButtons(FrmMain), QStringList({ "btnA", "btnB", "btnC", "btnD" }));
+    const QList<QPushButton *> buttons = FrmMain->findChildren<QPushButton *>();
+    for (QPushButton *a : buttons)
+        for (QPushButton *b : buttons)
+            if (a != b && visible(a) && visible(b))
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                    qPrintable(a->objectName() + " over " + b->objectName()));
     QVERIFY(!FrmMain->imgTest->hasPicture());
     QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
 }
@@ -276,7 +297,7 @@ void TestMainWindow::pictures()
     FrmMain->ShowQuestion("3", "3");
     QVERIFY(FrmMain->imgTest->hasPicture());
     QCOMPARE(FrmMain->imgTest->image().size(), QSize(200, 100));
-    QCOMPARE(FrmMain->imgTest->fit(), PictureBox::Fit::Stretch);
+    QCOMPARE(FrmMain->imgTest->fit(), PictureBox::Fit::Contain);
 
     FrmMain->ShowQuestion("1", "1"); // a text question clears it
     QVERIFY(!FrmMain->imgTest->hasPicture());

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -48,6 +49,23 @@ QPoint screenCentre()
     return FrmBigImg->screen()->availableGeometry().center();
 }
 
+// The viewer opened from a screen's picture: the same picture, at its own
+// size or as large as the screen showed it when that is larger, in a window
+// of the picture's width and its height plus 40.
+void checkOpenedFrom(const PictureBox *source)
+{
+    QVERIFY(FrmBigImg->isVisible());
+    const QImage picture = source->image();
+    QCOMPARE(FrmBigImg->imgTest->image(), picture);
+    const QSize onScreen = source->pictureRect().size();
+    const QSize expected = onScreen.width() > picture.width() ? onScreen : picture.size();
+    const QSize opened = FrmBigImg->imgTest->pictureRect().size();
+    QCOMPARE(opened.width(), expected.width());
+    QVERIFY2(qAbs(opened.height() - expected.height()) <= 1, // rounding of the scale
+        qPrintable(QString("%1 for %2").arg(opened.height()).arg(expected.height())));
+    QCOMPARE(FrmBigImg->frameGeometry().size(), opened + QSize(0, 40));
+}
+
 } // namespace
 
 class TestPictureViewer : public QObject
@@ -62,6 +80,8 @@ private slots:
     void clickHidesAndReopensCentred();
     void usableWhileTheExamIsModal();
     void practicePictureSharesTheViewer();
+    void opensNoLargerThanTheScreen();
+    void zoomsWithKeysAndWheel();
 };
 
 void TestPictureViewer::cleanup()
@@ -99,7 +119,7 @@ void TestPictureViewer::opensAtPictureSize()
     QCOMPARE(FrmBigImg->imgTest->image(), shown);
     QCOMPARE(FrmBigImg->imgTest->fit(), PictureBox::Fit::Natural);
     // Offscreen windows have no frame: the outer size is the window's size.
-    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(shown.width(), shown.height() + 40));
+    checkOpenedFrom(FrmQZMN2->imgTest);
     QCOMPARE(FrmBigImg->imgTest->geometry(), FrmBigImg->rect());
     QVERIFY((FrmBigImg->frameGeometry().center() - screenCentre()).manhattanLength() <= 2);
     // The exam window stays usable: the viewer is not modal.
@@ -135,7 +155,7 @@ void TestPictureViewer::openViewerFollowsNextPicture()
     QCOMPARE(FrmBigImg->imgTest->image(), first);
     FrmQZMN2->imgTestClick();
     QCOMPARE(FrmBigImg->imgTest->image(), second);
-    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(second.width(), second.height() + 40));
+    checkOpenedFrom(FrmQZMN2->imgTest);
     QCOMPARE(FrmBigImg->pos(), where); // resized in place
 }
 
@@ -187,12 +207,82 @@ void TestPictureViewer::practicePictureSharesTheViewer()
     QTest::mouseClick(FrmMain->imgTest, Qt::LeftButton);
     QVERIFY(FrmBigImg->isVisible());
     QCOMPARE(FrmBigImg->imgTest->image().size(), QSize(203, 103));
-    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(203, 143));
+    // The practice screen shows it 333 x 169: the viewer not smaller.
+    QCOMPARE(FrmMain->imgTest->pictureRect().size(), QSize(333, 169));
+    QCOMPARE(FrmBigImg->imgTest->pictureRect().size(), QSize(333, 169));
+    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(333, 209));
     // The exam's picture replaces it in the same viewer.
     FrmQZMN2->show();
     showQuestionWithPicture(true);
     FrmQZMN2->imgTestClick();
     QCOMPARE(FrmBigImg->imgTest->image(), FrmQZMN2->imgTest->image());
+}
+
+// A picture wider than the screen opens as wide as the screen's free area.
+void TestPictureViewer::opensNoLargerThanTheScreen()
+{
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(3);
+    rows[2].pic = jpegBytes(QSize(4000, 500));
+    createBank(dir.path(), rows);
+    startProgram();
+    FrmMain->ShowQuestion("3", "3");
+    FrmMain->imgTestClick();
+    const QRect area = FrmBigImg->screen()->availableGeometry();
+    QCOMPARE(
+        FrmBigImg->imgTest->pictureRect().size(), QSize(area.width(), 500 * area.width() / 4000));
+    QVERIFY(area.contains(FrmBigImg->frameGeometry()));
+}
+
+// + and - and the wheel scale the picture by steps of a quarter; the window
+// follows around its centre and never outgrows the screen. A click closes it.
+void TestPictureViewer::zoomsWithKeysAndWheel()
+{
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(3);
+    rows[2].pic = jpegBytes(QSize(400, 200)); // larger than the box: opens at its own size
+    createBank(dir.path(), rows);
+    startProgram();
+    FrmMain->ShowQuestion("3", "3");
+    FrmMain->imgTestClick();
+    auto shown = [] { return FrmBigImg->imgTest->pictureRect().size(); };
+    QCOMPARE(shown(), QSize(400, 200));
+    const QPoint centre = FrmBigImg->frameGeometry().center();
+
+    QTest::keyClick(FrmBigImg, Qt::Key_Plus);
+    QCOMPARE(shown(), QSize(500, 250));
+    QCOMPARE(FrmBigImg->frameGeometry().size(), QSize(500, 290));
+    QVERIFY((FrmBigImg->frameGeometry().center() - centre).manhattanLength() <= 2);
+    QTest::keyClick(FrmBigImg, Qt::Key_Minus);
+    QTest::keyClick(FrmBigImg, Qt::Key_Minus);
+    QCOMPARE(shown(), QSize(320, 160));
+    QTest::keyClick(FrmBigImg, Qt::Key_Equal); // + without Shift
+    QCOMPARE(shown(), QSize(400, 200));
+
+    // One notch of the wheel is one step; half notches add up.
+    auto wheel = [](int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(FrmBigImg->imgTest, &event);
+    };
+    wheel(120);
+    QCOMPARE(shown(), QSize(500, 250));
+    wheel(60);
+    QCOMPARE(shown(), QSize(500, 250));
+    wheel(60);
+    QCOMPARE(shown(), QSize(625, 313));
+    wheel(-240);
+    QCOMPARE(shown(), QSize(400, 200));
+
+    // However far it goes, the window stays on the screen.
+    const QRect area = FrmBigImg->screen()->availableGeometry();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(FrmBigImg, Qt::Key_Plus);
+    QVERIFY(area.contains(FrmBigImg->frameGeometry()));
+    QVERIFY(shown().width() == area.width() || shown().height() + 40 == area.height());
+
+    QTest::mouseClick(FrmBigImg->imgTest, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!FrmBigImg->isVisible());
 }
 
 QTEST_MAIN(TestPictureViewer)

@@ -1,0 +1,6 @@
+#include "core/version.h"
+
+QString programVersion()
+{
+    return QStringLiteral(DRV_VERSION);
+}
