@@ -101,6 +101,28 @@ QString failureText(const char *kind, int rc, const QString &sql, sqlite3 *db)
         + QLatin1String("\": ") + engineMessage(db);
 }
 
+// A statement's values as a reader can tell them apart: texts quoted (and cut
+// short), pictures by their size.
+QString valuesText(const QVariantList &params)
+{
+    constexpr int kShownTextLength = 40;
+    QStringList shown;
+    for (const QVariant &value : params) {
+        if (!value.isValid() || value.isNull())
+            shown << QStringLiteral("NULL");
+        else if (value.typeId() == QMetaType::QByteArray)
+            shown << QStringLiteral("<%1 bytes>").arg(value.toByteArray().size());
+        else if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            shown << QLatin1Char('\'') + text.left(kShownTextLength)
+                    + (text.size() > kShownTextLength ? QStringLiteral("...'")
+                                                      : QStringLiteral("'"));
+        } else
+            shown << value.toString();
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
 ResultTable::Value copyValue(sqlite3_stmt *stmt, int column)
 {
     ResultTable::Value value;
@@ -223,6 +245,36 @@ void BankConnection::exec(const QString &sql, const QVariantList &params)
         throw BankError(error);
 }
 
+void BankConnection::execOneRow(const QString &sql, const QVariantList &params)
+{
+    // The count is checked before anything is committed: a statement that
+    // changed several rows takes them all back with it. Whatever fails is
+    // reported with the statement itself, the commit's failure included.
+    const auto rollBack = [this] { sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr); };
+    exec(QStringLiteral("begin"));
+    QString error;
+    if (!tryExec(sql, params, &error)) {
+        rollBack();
+        throw BankError(error);
+    }
+    const int changed = sqlite3_changes(m_db);
+    if (changed != 1) {
+        rollBack();
+        const QString count = changed == 0 ? QStringLiteral("No row changed")
+                                           : QStringLiteral("%1 rows changed").arg(changed);
+        throw BankError(
+            QStringLiteral("Error executing SQL.\r%1 where exactly one was due.\r\"%2\" "
+                           "with (%3)")
+                .arg(count, sql, valuesText(params)));
+    }
+    const int rc = sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString failure = failureText("Error executing SQL", rc, sql, m_db);
+        rollBack();
+        throw BankError(failure);
+    }
+}
+
 ResultTable QueryBank(const QString &sql, const QVariantList &params)
 {
     BankConnection connection(BankFilePath());
@@ -247,14 +299,20 @@ void WriteBank(const QString &sql, const QVariantList &params)
     connection.exec(sql, params);
 }
 
+void WriteOneRow(const QString &sql, const QVariantList &params)
+{
+    BankConnection connection(BankFilePath());
+    connection.execOneRow(sql, params);
+}
+
 void MarkWrong(const QString &id)
 {
-    WriteBank(QLatin1String(kMarkWrongStatement), { idParam(id) });
+    WriteOneRow(QLatin1String(kMarkWrongStatement), { idParam(id) });
 }
 
 void UnmarkWrong(const QString &id)
 {
-    WriteBank(QLatin1String(kUnmarkWrongStatement), { idParam(id) });
+    WriteOneRow(QLatin1String(kUnmarkWrongStatement), { idParam(id) });
 }
 
 void ClearUserAnswers()
@@ -264,7 +322,7 @@ void ClearUserAnswers()
 
 void StoreUserAnswer(const QString &id, const QString &answer)
 {
-    WriteBank(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) });
+    WriteOneRow(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) });
 }
 
 QVariant idParam(const QString &id)

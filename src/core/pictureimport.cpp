@@ -92,7 +92,7 @@ int importPictures(const QString &bankPath, const QString &folder, CommitSync sy
             = readPicture(pictureFilePath(folder, rows.text(QStringLiteral("picName"))));
         // No enclosing transaction: each picture is committed by itself and
         // stays stored whatever happens to the next one.
-        bank.exec(QLatin1String(kStorePictureStatement), { bytes, idParam(id) });
+        bank.execOneRow(QLatin1String(kStorePictureStatement), { bytes, idParam(id) });
         ++count;
     }
     return count;
