@@ -15,6 +15,9 @@
 //       from "go" on (a full disk). Prints the card cell afterwards.
 //   faultchild import
 //       started as with --import-pictures, presses "开始导入" on "go".
+//   faultchild placeholder
+//       on "go" answers whatever the main window shows with "B", as it
+//       stands after start-up, and prints the card cell and the answer label.
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
@@ -146,6 +149,15 @@ int writeMode(const QString &what, bool fullDisk)
     return 0;
 }
 
+int placeholderMode()
+{
+    waitForGo();
+    FrmMain->btnB->click();
+    say(QStringLiteral("cell ") + oneLine(FrmMain->sg->currentText()));
+    say(QStringLiteral("label ") + FrmMain->lblUserAnswer->text());
+    return 0;
+}
+
 int importMode()
 {
     FrmImportPic->show();
@@ -178,6 +190,8 @@ int main(int argc, char **argv)
             args.value(4) == QLatin1String("paced")       ? Pace::Paced
                 : args.value(4) == QLatin1String("human") ? Pace::Human
                                                           : Pace::Free);
+    else if (args.value(0) == QLatin1String("placeholder"))
+        status = placeholderMode();
     else if (args.value(0) == QLatin1String("write") && args.size() >= 2)
         status = writeMode(args[1], args.value(2) == QLatin1String("fsize"));
     else

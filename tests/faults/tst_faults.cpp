@@ -124,6 +124,7 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void lockIsWaitedFor();
+    void lockedAtStartAnswersNothing();
     void twoInstancesOnOneBank();
 };
 
@@ -270,6 +271,34 @@ void TestFaults::lockIsWaitedFor()
     const Reported reported = reportedBy(child.lines());
     QCOMPARE(reported.done, 1);
     verifyNothingLost(dir.bankPath(), reported);
+}
+
+// Another process holds the bank while the program starts: question 1 is
+// never shown, and the designed caption "题目" with its answer "A" is no
+// question to answer once the bank is free again.
+void TestFaults::lockedAtStartAnswersNothing()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30)); // question 1's answer is "A"
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dir.bankPath()).constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    ChildProcess child(dir.path(), { "placeholder" });
+    QVERIFY(child.readUntilLine("ready"));
+    QCOMPARE(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    child.send("go");
+    QVERIFY(child.finish());
+
+    const QStringList errors = errorBoxes(child);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("database is locked"), qPrintable(errors.first()));
+    QCOMPARE(child.linesStartingWith("cell "), QStringList { "cell 1" });
+    QCOMPARE(child.linesStartingWith("label "), QStringList { "label " });
+    QCOMPARE(bankValue(dir.bankPath(),
+                 "select count(*) from tb_test where userAnswer<>'' or easyWrong='Y'")
+                 .toInt(),
+        0);
 }
 
 void TestFaults::twoInstancesOnOneBank()

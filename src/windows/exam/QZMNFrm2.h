@@ -118,4 +118,10 @@ private:
     // Moves by step from the current question, staying on the first and the
     // last question of the paper.
     void moveBy(int step);
+
+    // The question on screen, as the cell it was shown for reads (number and
+    // id): an answer is taken only while that cell is current. Empty at the
+    // start of an exam and while a display is under way.
+    QString m_onScreenNumber;
+    QString m_onScreenId;
 };

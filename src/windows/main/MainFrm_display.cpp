@@ -17,6 +17,8 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     if (row.rowCount() == 0)
         return;
 
+    // A display that fails halfway leaves no question to answer.
+    m_onScreen = {};
     lblUserAnswer->clear();
     imgCorrect->hide();
     imgWrong->hide();
@@ -38,6 +40,7 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     lblQuestion->setText(practiceQuestionText(number, q));
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(q.userAnswer);
+    m_onScreen = { number, id };
 
     switch (answerState(q.userAnswer, q.answer)) {
     case AnswerState::Right:

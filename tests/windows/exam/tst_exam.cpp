@@ -133,6 +133,7 @@ private slots:
     void smallBank();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
+    void cellWithoutQuestionTakesNoAnswer();
     void keysEqualButtons_data();
     void keysEqualButtons();
     void realBankExam();
@@ -801,6 +802,34 @@ void TestExam::failedWriteChangesNothing()
     QCOMPARE(cellAt(1), before);
     QCOMPARE(exam()->lblUserAnswer->text(), QString());
     QVERIFY(!visible(exam()->imgCorrect) && !visible(exam()->imgWrong));
+}
+
+// A question of the paper taken out of the bank during the exam: its cell
+// shows nothing, so the question before it stays on screen and no answer
+// may be judged against that one.
+void TestExam::cellWithoutQuestionTakesNoAnswer()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    MessageLog log;
+    startProgram();
+    ::startExam();
+    const QString gone = readCell(cellAt(2)).id;
+    bankExec(dir.bankPath(), "delete from tb_test where id=" + gone);
+    const QString onScreen = exam()->lblQuestion->text();
+    exam()->btnNext->click();
+    QCOMPARE(currentPosition(exam()), 2);
+    QCOMPARE(exam()->lblQuestion->text(), onScreen);
+    for (QPushButton *b : { exam()->btnA, exam()->btnB, exam()->btnCorrect, exam()->btnWrong })
+        b->click();
+    QCOMPARE(log.errors, QStringList());
+    QCOMPARE(cellAt(2), examCellText("2", gone));
+    QCOMPARE(cellAt(1), examCellText("1", readCell(cellAt(1)).id));
+    QCOMPARE(exam()->lblUserAnswer->text(), QString());
+    QCOMPARE(bankValue(dir.bankPath(),
+                 "select count(*) from tb_test where userAnswer<>'' or easyWrong='Y'")
+                 .toInt(),
+        0);
 }
 
 void TestExam::keysEqualButtons_data()
