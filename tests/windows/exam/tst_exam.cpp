@@ -854,8 +854,11 @@ void TestExam::keysEqualButtons_data()
     QTest::newRow("A on a fixed question does nothing")
         << 5 << true << true << int(Qt::Key_A) << false << "" << 5;
     QTest::newRow("Page Down") << 5 << true << false << int(Qt::Key_PageDown) << false << "" << 6;
-    QTest::newRow("Page Down on the card")
-        << 5 << true << false << int(Qt::Key_PageDown) << true << "" << 6;
+    // The card pages its own selection: its five rows are one page.
+    QTest::newRow("Page Down on the card pages the card")
+        << 5 << true << false << int(Qt::Key_PageDown) << true << "" << 85;
+    QTest::newRow("Page Up on the card pages the card")
+        << 45 << true << false << int(Qt::Key_PageUp) << true << "" << 5;
     QTest::newRow("Page Up") << 5 << true << false << int(Qt::Key_PageUp) << false << "" << 4;
     QTest::newRow("Right off the card")
         << 5 << true << false << int(Qt::Key_Right) << false << "" << 6;

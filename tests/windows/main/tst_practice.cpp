@@ -63,6 +63,7 @@ private slots:
     void revealAcrossMoves();
     void keysEqualButtons_data();
     void keysEqualButtons();
+    void pageKeysOnTheCard();
     void realBankWalk();
 };
 
@@ -472,6 +473,27 @@ void TestPractice::keysEqualButtons()
     FrmMain->sg->setFocus();
     QTest::keyClick(FrmMain->sg, Qt::Key_Right);
     QCOMPARE(currentPosition(FrmMain), position + 1);
+}
+
+void TestPractice::pageKeysOnTheCard()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(902));
+    startProgram();
+    FrmMain->activateWindow();
+    FrmMain->SelectCardCell("3");
+    FrmMain->sg->setFocus();
+    // A page is the card's rows in view, at least one: the selection goes
+    // down by that many rows and the question of the new cell is shown.
+    QTest::keyClick(FrmMain->sg, Qt::Key_PageDown);
+    const int paged = currentPosition(FrmMain);
+    QVERIFY2(paged > 20 && (paged - 3) % 20 == 0, qPrintable(QString::number(paged)));
+    QVERIFY(FrmMain->lblQuestion->text().startsWith(QString::number(paged) + "."));
+    QTest::keyClick(FrmMain->sg, Qt::Key_PageUp);
+    QCOMPARE(currentPosition(FrmMain), 3);
+    QVERIFY(FrmMain->lblQuestion->text().startsWith("3."));
+    QTest::keyClick(FrmMain->sg, Qt::Key_PageUp); // the first row is the edge
+    QCOMPARE(currentPosition(FrmMain), 3);
 }
 
 void TestPractice::realBankWalk()
