@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -92,6 +92,7 @@ private slots:
     void absentOrEmptyNamesAreUntouched();
     void namesLeavingTheFolderAreRefused_data();
     void namesLeavingTheFolderAreRefused();
+    void nameWithAnIncompleteCharacterIsRefused();
     void onlyPictureFilesAreRead_data();
     void onlyPictureFilesAreRead();
     void noPictureNamesCountsZero();
@@ -268,6 +269,28 @@ void TestPictureImport::namesLeavingTheFolderAreRefused()
     QCOMPARE(m_log->messages, QStringList());
     QCOMPARE(m_log->errors.size(), 1);
     QVERIFY2(m_log->errors.first().contains("\"" + name + "\""), qPrintable(m_log->errors.first()));
+    for (int id : ids)
+        QCOMPARE(storedPicture(m_dir->bankPath(), id), kOldPicture.toLatin1());
+}
+
+// A name whose last byte begins a code page 936 character that never comes
+// would read as the name without it: another file, which is there.
+void TestPictureImport::nameWithAnIncompleteCharacterIsRefused()
+{
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 12);
+    bankExec(m_dir->bankPath(),
+        QString("update tb_test set picName=cast(x'%1' as text) where id=%2")
+            .arg(QString::fromLatin1(
+                     QString("P%1").arg(ids.first(), 4, 10, QChar('0')).toLatin1().toHex())
+                + "81")
+            .arg(ids.last()));
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY2(m_log->errors.first().contains(QString("Question %1: ").arg(ids.last())),
+        qPrintable(m_log->errors.first()));
+    QVERIFY2(m_log->errors.first().contains("not valid code page 936 text"),
+        qPrintable(m_log->errors.first()));
     for (int id : ids)
         QCOMPARE(storedPicture(m_dir->bankPath(), id), kOldPicture.toLatin1());
 }
