@@ -149,6 +149,9 @@ void TestHostileBanks::builtBanks_data()
         << QString();
     QTest::newRow("a PNG of 2800 x 2800 without its data")
         << pictureQuestion(HostilePicture::pngClaiming(2800, 2800)) << QString() << QString();
+    QTest::newRow("a JPEG of 100000 near-empty scans")
+        << pictureQuestion(progressiveJpegBytes(QSize(1200, 900), 100000))
+        << "Picture too costly to decode: 100000 scans over 1200 x 900 pixels" << QString();
     QTest::newRow("a PNG claiming no size") << pictureQuestion(HostilePicture::pngClaiming(0, 0))
                                             << "Picture could not be read" << QString();
 

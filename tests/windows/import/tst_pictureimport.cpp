@@ -315,6 +315,8 @@ void TestPictureImport::onlyPictureFilesAreRead_data()
     QTest::newRow("bytes that are no picture")
         << "text"
         << "is no picture the trainer can show: Picture could not be read";
+    QTest::newRow("a picture too costly to decode")
+        << "scans" << "is no picture the trainer can show: Picture too costly to decode";
     QTest::newRow("a link to a picture inside the folder") << "inside.JPEG" << QString();
     QTest::newRow("a picture of the largest size allowed") << "largest" << QString();
 }
@@ -340,6 +342,8 @@ void TestPictureImport::onlyPictureFilesAreRead()
     } else if (file == "huge") {
         QFile huge(path);
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxPictureFileBytes + 1));
+    } else if (file == "scans") {
+        writeFile(path, progressiveJpegBytes(QSize(1200, 900), 100000));
     } else if (file == "text") {
         writeFile(path, "a text file, no picture\n");
     } else if (file == "largest") {
