@@ -74,6 +74,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void badRowRefusedWithItsLine();
+    void largeJsonFileRefusedWithItsLine();
     void missingPictureWritesNothing();
     void checkReportsAndExits();
     void exportRefusesWhatTheFormatCannotHold();
@@ -191,6 +192,31 @@ void TestDrvbank::badRowRefusedWithItsLine()
     QVERIFY(run.err.contains("nothing written"));
     QCOMPARE(readFile(path("drv2013.db")), QByteArray("the old bank"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// 20,000 questions as drvbank writes them, one a line after the opening
+// bracket: each problem is placed on its line in one pass over the file (a
+// pass per question took half a minute here, and ten for 100,000).
+void TestDrvbank::largeJsonFileRefusedWithItsLine()
+{
+    constexpr int kQuestions = 20000;
+    QByteArray rows = "[\n";
+    for (int i = 1; i <= kQuestions; ++i) {
+        const char *answer = i == 9999 || i == kQuestions ? "E" : "B";
+        rows += QByteArray("  {\"chapter\": 1, \"kind\": \"choice\", \"question\": \"第")
+            + QByteArray::number(i)
+            + "题\", \"options\": [\"甲\", \"乙\", \"丙\", \"丁\"], \"answer\": \"" + answer
+            + "\", \"frequency\": 1}" + (i < kQuestions ? ",\n" : "\n");
+    }
+    rows += "]\n";
+    writeFile(path("rows.json"), rows);
+    const Run run = drvbank({ "import", "rows.json", "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("rows.json:10000: answer \"E\" is not A, B, C or D"),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains("\nrows.json:20001: answer \"E\" is not A, B, C or D"),
+        qPrintable(run.err));
+    QVERIFY(!QFile::exists(path("drv2013.db")));
 }
 
 void TestDrvbank::missingPictureWritesNothing()
