@@ -31,18 +31,10 @@ ResultTable sourceRows(const QString &bankPath)
 void refuseNamesLeavingFolder(ResultTable &rows)
 {
     for (rows.first(); !rows.eof(); rows.next()) {
-        const QString id = rows.text(QStringLiteral("id"));
-        QString problem = pictureNameProblem(rows.text(QStringLiteral("picName")));
-        // Bytes that are no code page 936 text lose what cannot be decoded,
-        // and the name would reach another file.
-        const ResultTable::Value &name = rows.value(QStringLiteral("picName"));
-        if (problem.isEmpty() && name.kind == ResultTable::Value::Text
-            && !isValidCodePage(name.bytes))
-            problem = QStringLiteral("the picture name (bytes %1) is not valid code page 936 text")
-                          .arg(QString::fromLatin1(name.bytes.toHex(' ')));
+        const QString problem = storedPictureNameProblem(rows);
         if (!problem.isEmpty()) {
-            throw BankError(
-                QStringLiteral("Question %1: %2. No picture was imported.").arg(id, problem));
+            throw BankError(QStringLiteral("Question %1: %2. No picture was imported.")
+                                .arg(rows.text(QStringLiteral("id")), problem));
         }
     }
     rows.first();
@@ -84,6 +76,21 @@ struct OpenFile
 };
 
 } // namespace
+
+QString storedPictureNameProblem(const ResultTable &row)
+{
+    const QString problem = pictureNameProblem(row.text(QStringLiteral("picName")));
+    if (!problem.isEmpty())
+        return problem;
+    // Bytes that are no code page 936 text lose what cannot be decoded, and
+    // the name would reach another file.
+    const ResultTable::Value &name = row.value(QStringLiteral("picName"));
+    if (name.kind == ResultTable::Value::Text && !isValidCodePage(name.bytes)) {
+        return QStringLiteral("the picture name (bytes %1) is not valid code page 936 text")
+            .arg(QString::fromLatin1(name.bytes.toHex(' ')));
+    }
+    return {};
+}
 
 QByteArray readPictureFile(const QString &path, const QString &folder)
 {

@@ -19,6 +19,15 @@ QString pictureFilePath(const QString &folder, const QString &picName);
 // (a path separator or ".."); empty when the name is fine.
 QString pictureNameProblem(const QString &picName);
 
+class ResultTable;
+
+// Why the picture name of the current row of a result (its column picName)
+// cannot name a file of the picture folder: it would leave the folder
+// (pictureNameProblem), or its bytes are no code page 936 text and would
+// lose a byte on the way to a file name. Empty when the name is fine. The
+// picture import and drvbank export refuse such names alike.
+QString storedPictureNameProblem(const ResultTable &row);
+
 // The largest picture file the import stores. The largest real question
 // picture is about 190 KB: 4 MB holds it twenty times over, and keeps a huge
 // file out of the row that every answer to its question rewrites.

@@ -78,6 +78,8 @@ private slots:
     void missingPictureWritesNothing();
     void checkReportsAndExits();
     void exportRefusesWhatTheFormatCannotHold();
+    void exportWritesOnlyIntoItsFolder_data();
+    void exportWritesOnlyIntoItsFolder();
     void realBankRoundTrip();
 
 private:
@@ -264,6 +266,60 @@ void TestDrvbank::exportRefusesWhatTheFormatCannotHold()
     QVERIFY2(
         run.err.contains("question 4: testType \"7\" is neither 1 nor 2"), qPrintable(run.err));
     QVERIFY(!QFile::exists(path("out.csv")));
+}
+
+void TestDrvbank::exportWritesOnlyIntoItsFolder_data()
+{
+    QTest::addColumn<QString>("picName"); // question 3's picture name, as an SQL value
+    QTest::addColumn<bool>("link"); // its file in the folder is a link to a file outside
+    QTest::addColumn<QString>("refusal"); // empty: exported
+    QTest::newRow("a name leaving the folder")
+        << "'../escaped'" << false
+        << "question 3: the picture name \"../escaped\" contains a path separator";
+    QTest::newRow("an absolute path")
+        << "'/tmp/escaped'" << false
+        << "question 3: the picture name \"/tmp/escaped\" contains a path separator";
+    QTest::newRow("a name that would lose its last byte")
+        << "cast(x'503030303381' as text)" << false
+        << "question 3: the picture name (bytes 50 30 30 30 33 81) is not valid code page 936 "
+           "text";
+    QTest::newRow("a link under the picture's name") << "'P0003'" << true << QString();
+}
+
+// Export writes every picture inside its folder, under a new name first and
+// then renamed, so that a link in the folder is replaced and its target
+// left alone; a name the import would refuse is refused before anything is
+// written.
+void TestDrvbank::exportWritesOnlyIntoItsFolder()
+{
+    QFETCH(QString, picName);
+    QFETCH(bool, link);
+    QFETCH(QString, refusal);
+    createBank(m_dir->path(), sampleRows(6));
+    bankExec(path("drv2013.db"), "update tb_test set picName=" + picName + " where id=3");
+    QVERIFY(QDir(m_dir->path()).mkdir("out"));
+    writeFile(path("victim"), "not to be overwritten");
+    if (link)
+        QVERIFY(QFile::link(path("victim"), path("out/P0003.JPEG")));
+    const Run run
+        = drvbank({ "export", "drv2013.db", "-o", "out.csv", "--pictures", "out" }, m_dir->path());
+
+    QCOMPARE(readFile(path("victim")), QByteArray("not to be overwritten"));
+    QVERIFY(!QFile::exists(path("escaped.JPEG")) && !QFile::exists("/tmp/escaped.JPEG"));
+    const QStringList written
+        = QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (refusal.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(written, QStringList({ "P0003.JPEG", "P0006.JPEG" }));
+        QVERIFY(!QFileInfo(path("out/P0003.JPEG")).isSymLink());
+        QCOMPARE(readFile(path("out/P0003.JPEG")),
+            bankValue(path("drv2013.db"), "select pic from tb_test where id=3").toByteArray());
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
+        QCOMPARE(written, QStringList());
+        QVERIFY(!QFile::exists(path("out.csv")));
+    }
 }
 
 void TestDrvbank::realBankRoundTrip()
