@@ -192,8 +192,10 @@ int importPictures(const QString &bankPath, const QString &folder, CommitSync sy
     refuseNamesLeavingFolder(rows);
 
     BankConnection bank(bankPath);
-    if (sync == CommitSync::Deferred)
+    if (sync == CommitSync::Deferred) {
         bank.exec(QStringLiteral("pragma synchronous = off"));
+        bank.query(QStringLiteral("pragma journal_mode = memory"));
+    }
     int count = 0;
     for (; !rows.eof(); rows.next()) {
         const QString id = rows.text(QStringLiteral("id"));

@@ -43,8 +43,9 @@ QByteArray readPictureFile(const QString &path, const QString &folder);
 
 // How each picture's commit reaches the disk. Full: the engine waits for the
 // disk at every commit, as for the user's own bank. Deferred: still one commit
-// per picture, without that wait; for a new bank in a temporary file that its
-// builder syncs and puts in place only when it is complete.
+// per picture, without that wait and with the journal in memory; for a new
+// bank in a temporary file that its builder syncs and puts in place only when
+// it is complete (a killed build leaves no journal beside it).
 enum class CommitSync { Full, Deferred };
 
 // Reads the questions whose picName is not empty ("select id,picName from

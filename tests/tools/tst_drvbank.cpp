@@ -76,6 +76,8 @@ private slots:
     void badRowRefusedWithItsLine();
     void largeJsonFileRefusedWithItsLine();
     void missingPictureWritesNothing();
+    void outputLinkKeepsTheLink();
+    void killedImportLeavesNothingForGood();
     void checkReportsAndExits();
     void exportRefusesWhatTheFormatCannotHold();
     void exportWritesOnlyIntoItsFolder_data();
@@ -219,6 +221,70 @@ void TestDrvbank::largeJsonFileRefusedWithItsLine()
     QVERIFY2(run.err.contains("\nrows.json:20001: answer \"E\" is not A, B, C or D"),
         qPrintable(run.err));
     QVERIFY(!QFile::exists(path("drv2013.db")));
+}
+
+// -o names a link: the bank it leads to is replaced, the link stays.
+void TestDrvbank::outputLinkKeepsTheLink()
+{
+    writeFile(path("rows.csv"), kRows);
+    QVERIFY(QDir(m_dir->path()).mkdir("real"));
+    writeFile(path("real/drv2013.db"), "the old bank");
+    QVERIFY(QFile::link("real/drv2013.db", path("link.db")));
+    const Run run = drvbank({ "import", "rows.csv", "-o", "link.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(path("link.db")).isSymLink());
+    QCOMPARE(bankValue(path("real/drv2013.db"), "select count(*) from tb_test").toInt(), 3);
+    QCOMPARE(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList("drv2013.db"));
+}
+
+// An import killed before its end leaves its temporary file beside the
+// target (never a journal); the next import into that folder removes it,
+// and what a running import has there is left alone.
+void TestDrvbank::killedImportLeavesNothingForGood()
+{
+    // Enough pictures that the import is under way for a while.
+    constexpr int kQuestions = 3000;
+    QByteArray rows = "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,"
+                      "picture\n";
+    QDir(m_dir->path()).mkdir("pics");
+    for (int i = 1; i <= kQuestions; ++i) {
+        const QByteArray name = "P" + QByteArray::number(i);
+        rows += "1,truefalse,第" + QByteArray::number(i) + "题,,,,,对,1," + name + "\n";
+        writeFile(path("pics/" + name + ".JPEG"),
+            jpegBytes(QSize(40 + i % 50, 30), QColor::fromHsv(i % 360, 200, 200)));
+    }
+    writeFile(path("rows.csv"), rows);
+    const QStringList inputs
+        = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcess killed;
+    killed.setWorkingDirectory(m_dir->path());
+    killed.start(DRVBANK_EXE, { "import", "rows.csv", "--pictures", "pics", "-o", "drv2013.db" });
+    QVERIFY(killed.waitForStarted());
+    const qint64 killedPid = killed.processId();
+    QStringList left;
+    while (left.isEmpty() && !killed.waitForFinished(1))
+        left = QDir(m_dir->path()).entryList({ ".drv2013.db.*" }, QDir::Files | QDir::Hidden);
+    killed.kill();
+    QVERIFY(killed.waitForFinished());
+    QVERIFY2(!left.isEmpty(), "the import ended before its temporary file was seen");
+    left = QDir(m_dir->path()).entryList({ ".drv2013.db.*" }, QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().startsWith(QString(".drv2013.db.drvbank-%1-").arg(killedPid)));
+    // A file of this very process, which runs: another import at work.
+    const QString running
+        = QString(".drv2013.db.drvbank-%1-abcdef").arg(QCoreApplication::applicationPid());
+    writeFile(path(running), "in use");
+
+    const Run run = drvbank(
+        { "import", "rows.csv", "--pictures", "pics", "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected = inputs + QStringList { running, "drv2013.db" };
+    expected.sort();
+    QStringList found
+        = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 void TestDrvbank::missingPictureWritesNothing()
