@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QVarLengthArray>
 #include <iterator>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +195,52 @@ BankConnection::~BankConnection()
 }
 
 ResultTable BankConnection::query(const QString &sql, const QVariantList &params)
+{
+    try {
+        return runQuery(sql, params);
+    } catch (const BankError &) {
+        if (!reopenUnchangeable())
+            throw;
+    }
+    return runQuery(sql, params);
+}
+
+bool BankConnection::reopenUnchangeable()
+{
+    const int code = sqlite3_errcode(m_db) & 0xff;
+    if (code != SQLITE_READONLY && code != SQLITE_CANTOPEN)
+        return false;
+    // Write-ahead-log mode: both format versions of the header are 2.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    if (header.size() < 20 || header.at(18) != 2 || header.at(19) != 2)
+        return false;
+    // A log beside it holds changes the file does not have yet: it must be read.
+    if (QFile::exists(m_path + QStringLiteral("-wal")))
+        return false;
+    // Where the log cannot be made, nobody can write in this mode either.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    if (::access(folder.constData(), W_OK) == 0)
+        return false;
+    const QByteArray uri = QByteArrayLiteral("file:")
+        + QUrl::toPercentEncoding(QFileInfo(m_path).absoluteFilePath(), "/")
+        + QByteArrayLiteral("?immutable=1");
+    sqlite3 *unchangeable = nullptr;
+    if (sqlite3_open_v2(
+            uri.constData(), &unchangeable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(unchangeable);
+        return false;
+    }
+    sqlite3_close_v2(m_db);
+    m_db = unchangeable;
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    return true;
+}
+
+ResultTable BankConnection::runQuery(const QString &sql, const QVariantList &params)
 {
     Prepared prepared;
     int rc = prepare(m_db, sql, params, prepared);

@@ -18,6 +18,8 @@
 // A missing file is never created: opening it fails with
 // "Failed to open database "<path>" : <engine message>". A bank locked by
 // another process is waited for (kBusyTimeoutMs) before a statement fails.
+// A bank in write-ahead-log mode is read also from a read-only folder; every
+// write to it there fails as to any read-only bank.
 
 inline constexpr const char *kBankFileName = "drv2013.db";
 inline constexpr int kBusyTimeoutMs = 3000;
@@ -97,6 +99,13 @@ public:
     sqlite3 *handle() const { return m_db; }
 
 private:
+    ResultTable runQuery(const QString &sql, const QVariantList &params);
+    // A bank in write-ahead-log mode in a folder this process may not write
+    // to cannot be read the usual way (the engine needs files beside it):
+    // when a read failed for that reason and there is no log to read, the
+    // file is opened again as one that nobody changes. True when it was.
+    bool reopenUnchangeable();
+
     QString m_path;
     sqlite3 *m_db = nullptr;
 };

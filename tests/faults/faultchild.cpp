@@ -18,6 +18,12 @@
 //   faultchild placeholder
 //       on "go" answers whatever the main window shows with "B", as it
 //       stands after start-up, and prints the card cell and the answer label.
+//   faultchild browse
+//       on "go" presses "下一题", prints "question " and the first line of
+//       the question label, answers "A" and prints the card cell.
+//
+// With --as-nobody as the last argument, a child started by root runs as the
+// user nobody, for whom folder permissions hold.
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
@@ -26,6 +32,7 @@
 #include "app/application.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm2.h"
@@ -41,9 +48,12 @@
 #include <QToolButton>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <grp.h>
 #include <iostream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +168,17 @@ int placeholderMode()
     return 0;
 }
 
+int browseMode()
+{
+    waitForGo();
+    FrmMain->btnNext->click();
+    say(QStringLiteral("question ")
+        + FrmMain->lblQuestion->text().section(QLatin1Char('\r'), 0, 0));
+    FrmMain->btnA->click();
+    say(QStringLiteral("cell ") + oneLine(FrmMain->sg->currentText()));
+    return 0;
+}
+
 int importMode()
 {
     FrmImportPic->show();
@@ -171,6 +192,15 @@ int importMode()
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--as-nobody") == 0) {
+        --argc;
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0
+            && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            std::perror("faultchild: cannot become nobody");
+            return 3;
+        }
+    }
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     printBoxes();
@@ -190,6 +220,8 @@ int main(int argc, char **argv)
             args.value(4) == QLatin1String("paced")       ? Pace::Paced
                 : args.value(4) == QLatin1String("human") ? Pace::Human
                                                           : Pace::Free);
+    else if (args.value(0) == QLatin1String("browse"))
+        status = browseMode();
     else if (args.value(0) == QLatin1String("placeholder"))
         status = placeholderMode();
     else if (args.value(0) == QLatin1String("write") && args.size() >= 2)

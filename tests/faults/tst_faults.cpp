@@ -125,6 +125,7 @@ private slots:
     void failedWriteIsReported();
     void lockIsWaitedFor();
     void lockedAtStartAnswersNothing();
+    void walBankInReadOnlyFolder();
     void twoInstancesOnOneBank();
 };
 
@@ -299,6 +300,43 @@ void TestFaults::lockedAtStartAnswersNothing()
                  "select count(*) from tb_test where userAnswer<>'' or easyWrong='Y'")
                  .toInt(),
         0);
+}
+
+// A bank in write-ahead-log mode in a folder the program may not write to:
+// it is read as any bank, and every write is refused as on a read-only bank.
+void TestFaults::walBankInReadOnlyFolder()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    bankExec(dir.bankPath(), "pragma journal_mode = wal");
+    QVERIFY(!QFile::exists(dir.bankPath() + "-wal"));
+    const QByteArray before = fileHash(dir.bankPath());
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readable));
+    // Root may write anywhere: its child runs as nobody, for whom the
+    // folder's permissions hold.
+    ChildProcess child(dir.path(), { "browse", "--as-nobody" });
+    const bool started = child.readUntilLine("ready");
+    child.send("go");
+    const bool finished = child.finish();
+    QFile::setPermissions(dir.path(), readable | QFile::WriteOwner);
+    QVERIFY(started && finished);
+
+    // Starting clears the answers and answering stores one: both refused.
+    const QStringList errors = errorBoxes(child);
+    QCOMPARE(errors.size(), 2);
+    for (const QString &error : errors)
+        QVERIFY2(error.contains("attempt to write a readonly database")
+                && error.contains("\"update tb_test"),
+            qPrintable(error));
+    const QuestionRow second = sampleRows(2).at(1);
+    QCOMPARE(child.linesStartingWith("question "),
+        QStringList {
+            QString("question 2.(频率%1)%2").arg(second.frequency.toString(), second.question) });
+    QCOMPARE(child.linesStartingWith("cell "), QStringList { "cell 2" });
+    QCOMPARE(fileHash(dir.bankPath()), before);
+    QVERIFY(!QFile::exists(dir.bankPath() + "-wal") && !QFile::exists(dir.bankPath() + "-shm"));
 }
 
 void TestFaults::twoInstancesOnOneBank()
