@@ -23,13 +23,16 @@
 //       the question label, answers "A" and prints the card cell.
 //
 // With --as-nobody as the last argument, a child started by root runs as the
-// user nobody, for whom folder permissions hold.
+// user nobody, for whom folder permissions hold. With --hold-bank before it,
+// the child takes the bank's lock as main() does, and ends at once ("held
+// elsewhere", status 1) when another program holds it.
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
 #include "program.h"
 
 #include "app/application.h"
+#include "app/holdbank.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/questionlabel.h"
@@ -202,8 +205,12 @@ int main(int argc, char **argv)
         }
     }
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     printBoxes();
+    if (args.removeAll(QStringLiteral("--hold-bank")) && !holdBank()) {
+        say(QStringLiteral("held elsewhere"));
+        return 1;
+    }
     applySkin();
     createWindows();
     // The import window stands in for the main window, as main() does it.

@@ -126,6 +126,8 @@ private slots:
     void lockIsWaitedFor();
     void lockedAtStartAnswersNothing();
     void walBankInReadOnlyFolder();
+    void secondProgramLeavesTheFirstAlone();
+    void killedProgramsLockIsTakenOver();
     void twoInstancesOnOneBank();
 };
 
@@ -316,7 +318,8 @@ void TestFaults::walBankInReadOnlyFolder()
     QVERIFY(QFile::setPermissions(dir.path(), readable));
     // Root may write anywhere: its child runs as nobody, for whom the
     // folder's permissions hold.
-    ChildProcess child(dir.path(), { "browse", "--as-nobody" });
+    // No lock can be made beside the bank there, and the program starts all the same.
+    ChildProcess child(dir.path(), { "browse", "--hold-bank", "--as-nobody" });
     const bool started = child.readUntilLine("ready");
     child.send("go");
     const bool finished = child.finish();
@@ -339,11 +342,67 @@ void TestFaults::walBankInReadOnlyFolder()
     QVERIFY(!QFile::exists(dir.bankPath() + "-wal") && !QFile::exists(dir.bankPath() + "-shm"));
 }
 
+// A second program started on a bank that a running one holds says so and
+// ends: it clears nothing, and every answer the first one shows is stored.
+void TestFaults::secondProgramLeavesTheFirstAlone()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(60));
+    ChildProcess first(dir.path(), { "answer", "1", "1", "20", "human", "--hold-bank" });
+    QVERIFY(first.readUntilLine("ready"));
+    const qint64 firstProcess = first.process().processId();
+    first.send("go");
+    int done = 0;
+    QVERIFY(first.readUntil([&](const QString &line) {
+        return line.startsWith(QLatin1String("done ")) && ++done == 8;
+    }));
+    ChildProcess second(dir.path(), { "placeholder", "--hold-bank" });
+    QVERIFY(second.readUntilLine("held elsewhere"));
+    QVERIFY(!second.finish());
+    QCOMPARE(second.process().exitCode(), 1);
+    QVERIFY(first.finish());
+
+    const QStringList refused = errorBoxes(second);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(
+        refused.first().contains("正在被另一个运行中的本程序使用"), qPrintable(refused.first()));
+    QVERIFY2(refused.first().contains(QString("（进程 %1）").arg(firstProcess)),
+        qPrintable(refused.first()));
+    QCOMPARE(second.linesStartingWith("ready"), QStringList());
+    QCOMPARE(errorBoxes(first), QStringList());
+    const Reported reported = reportedBy(first.lines());
+    QCOMPARE(reported.done, 20);
+    verifyNothingLost(dir.bankPath(), reported);
+}
+
+// A program killed while it holds the bank leaves its lock file; the next
+// program takes it over and starts as usual.
+void TestFaults::killedProgramsLockIsTakenOver()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    {
+        ChildProcess killed(dir.path(), { "placeholder", "--hold-bank" });
+        QVERIFY(killed.readUntilLine("ready"));
+        killed.killHard();
+    }
+    QVERIFY(QFile::exists(dir.bankPath() + ".lock"));
+    ChildProcess next(dir.path(), { "placeholder", "--hold-bank" });
+    QVERIFY(next.readUntilLine("ready"));
+    next.send("go");
+    QVERIFY(next.finish());
+    QCOMPARE(errorBoxes(next), QStringList());
+    QVERIFY(!QFile::exists(dir.bankPath() + ".lock"));
+}
+
 void TestFaults::twoInstancesOnOneBank()
 {
     BankDir dir;
     createBank(dir.path(), sampleRows(300));
-    // Both start before either answers: starting clears the stored answers.
+    // Two writers of one bank, without the lock that keeps a second program
+    // away (secondProgramLeavesTheFirstAlone): the bank layer alone must
+    // lose nothing. Both start before either answers: starting clears the
+    // stored answers.
     // They answer as fast as a quick user: an instance that never paused
     // could keep the bank busy for longer than the other waits on a slow disk.
     ChildProcess odd(dir.path(), { "answer", "1", "2", "80", "human" });
