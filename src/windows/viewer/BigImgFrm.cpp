@@ -2,10 +2,12 @@
 
 #include "platform/guard.h"
 #include "platform/picturebox.h"
-#include "platform/windowplace.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -13,6 +15,17 @@ namespace {
 constexpr QSize kClientSize(474, 258);
 // Room the outer height leaves for the title bar and the frame.
 constexpr int kTitleRoom = 40;
+
+QMargins frameOf(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && window->isVisible() ? handle->frameMargins() : QMargins();
+}
+
+QSize extentOf(const QMargins &frame)
+{
+    return { frame.left() + frame.right(), frame.top() + frame.bottom() };
+}
 
 } // namespace
 
@@ -32,32 +45,26 @@ TFrmBigImg::TFrmBigImg(QWidget *parent)
     imgTest->setGeometry(rect());
 
     onSignal(imgTest, &PictureBox::clicked, this, &TFrmBigImg::imgTestClick);
+    // A modal window that opens or closes moves the focus: an open viewer
+    // then belongs to the modal window on top, once the change is complete.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (isVisible())
+            QTimer::singleShot(0, this, [this] { followModalWindow(); });
+    });
 }
 
 void TFrmBigImg::showPicture(const QImage &picture)
 {
     const bool wasHidden = !isVisible();
     imgTest->setImage(picture.copy());
-    // A modal window (the exam) blocks every window that is not its own:
-    // the viewer belongs to the modal window on top, so that it can be
-    // clicked away while that window is open.
-    QWindow *owner = nullptr;
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
-        modal->winId(); // makes sure it has its native window
-        owner = modal->windowHandle();
-    }
-    winId();
-    windowHandle()->setTransientParent(owner);
-    // The frame is known once the window system has framed the window: size
-    // and centre again after the first showing.
-    const QSize outer(picture.width(), picture.height() + kTitleRoom);
-    setOuterSize(this, outer);
+    followModalWindow();
+    m_outer = QSize(picture.width(), picture.height() + kTitleRoom);
     if (wasHidden) {
-        centreOnScreen(this);
+        m_centring = true;
+        placeOuter(true);
         show();
-        setOuterSize(this, outer);
-        centreOnScreen(this);
     } else {
+        placeOuter(false);
         raise();
         activateWindow();
     }
@@ -68,8 +75,101 @@ void TFrmBigImg::imgTestClick()
     close();
 }
 
+void TFrmBigImg::followModalWindow()
+{
+    QWindow *owner = nullptr;
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->winId(); // makes sure it has its native window
+        owner = modal->windowHandle();
+    }
+    winId();
+    if (windowHandle()->transientParent() != owner)
+        windowHandle()->setTransientParent(owner);
+}
+
+QMargins TFrmBigImg::frame() const
+{
+    if (const QMargins own = frameOf(this); !own.isNull())
+        return own;
+    if (!m_frame.isNull())
+        return m_frame;
+    // Before its first showing: the window the picture was clicked in, or
+    // any other framed window of the program, has a frame of the same kind.
+    QWidgetList windows = QApplication::topLevelWidgets();
+    windows.prepend(QApplication::activeWindow());
+    for (const QWidget *window : qAsConst(windows)) {
+        if (window && window != this) {
+            if (const QMargins other = frameOf(window); !other.isNull())
+                return other;
+        }
+    }
+    return {};
+}
+
+QPoint TFrmBigImg::centredCorner() const
+{
+    const QScreen *screen = this->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    return { area.x() + (area.width() - m_outer.width()) / 2,
+        area.y() + (area.height() - m_outer.height()) / 2 };
+}
+
+void TFrmBigImg::placeOuter(bool centre)
+{
+    m_sizedBy = frame();
+    resize(m_outer - extentOf(m_sizedBy));
+    if (!centre)
+        return;
+    // move() places a window by its outer corner, except before it was
+    // first framed: by its inside then.
+    QPoint corner = centredCorner();
+    if (!m_framedBefore)
+        corner += QPoint(m_sizedBy.left(), m_sizedBy.top());
+    move(corner);
+}
+
+void TFrmBigImg::noteFrame()
+{
+    const QMargins own = frameOf(this);
+    if (own.isNull() || m_outer.isEmpty())
+        return;
+    m_frame = own;
+    m_framedBefore = true;
+    if (own != m_sizedBy) {
+        m_sizedBy = own;
+        resize(m_outer - extentOf(own));
+    }
+    // A new showing is centred by its outer corner once the frame is known,
+    // should the window system have placed it otherwise.
+    if (m_centring) {
+        m_centring = false;
+        if (frameGeometry().topLeft() != centredCorner())
+            move(centredCorner());
+    }
+}
+
+bool TFrmBigImg::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal window opened, or the one it belonged to went away: it
+        // belongs to the one on top now, once the change is complete.
+        QTimer::singleShot(0, this, [this] { followModalWindow(); });
+        break;
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+        noteFrame();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void TFrmBigImg::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     imgTest->setGeometry(rect());
+    noteFrame();
 }
