@@ -5,6 +5,9 @@
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
 
+#include <QApplication>
+#include <QTimer>
+
 void startProgram()
 {
     static bool skinned = false;
@@ -19,6 +22,20 @@ void startProgram()
 void stopProgram()
 {
     destroyWindows();
+}
+
+void whenModal(QWidget *window, std::function<void()> body)
+{
+    auto *poll = new QTimer(window);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, window, [=] {
+        if (QApplication::activeModalWidget() != window)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        body();
+    });
+    poll->start();
 }
 
 QString currentCardText(QWidget *window)

@@ -46,21 +46,6 @@ void showQuestionWithPicture(bool picture, int skip = 0)
     QFAIL("no such question in the paper");
 }
 
-// Runs body once window is the modal window on top, i.e. inside its exec().
-void whenModal(QWidget *window, std::function<void()> body)
-{
-    auto *poll = new QTimer(window);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, window, [=] {
-        if (QApplication::activeModalWidget() != window)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        body();
-    });
-    poll->start();
-}
-
 QPoint screenCentre()
 {
     return FrmBigImg->screen()->availableGeometry().center();
