@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/holdbank.h"
 #include "app/launch.h"
 #include "core/startoptions.h"
 #include "platform/systemspeaker.h"
@@ -44,6 +45,9 @@ int main(int argc, char **argv)
         installSpeaker(&*speech);
     }
     enterLaunchFolder();
+    // One program per bank: a second one would clear the first one's answers.
+    if (!holdBank())
+        return 1;
     createWindows();
     int status = 0;
     if (options.importPictures) {

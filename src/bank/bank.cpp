@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QVarLengthArray>
 #include <iterator>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +104,28 @@ QString failureText(const char *kind, int rc, const QString &sql, sqlite3 *db)
         + QLatin1String("\": ") + engineMessage(db);
 }
 
+// A statement's values as a reader can tell them apart: texts quoted (and cut
+// short), pictures by their size.
+QString valuesText(const QVariantList &params)
+{
+    constexpr int kShownTextLength = 40;
+    QStringList shown;
+    for (const QVariant &value : params) {
+        if (!value.isValid() || value.isNull())
+            shown << QStringLiteral("NULL");
+        else if (value.typeId() == QMetaType::QByteArray)
+            shown << QStringLiteral("<%1 bytes>").arg(value.toByteArray().size());
+        else if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            shown << QLatin1Char('\'') + text.left(kShownTextLength)
+                    + (text.size() > kShownTextLength ? QStringLiteral("...'")
+                                                      : QStringLiteral("'"));
+        } else
+            shown << value.toString();
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
 ResultTable::Value copyValue(sqlite3_stmt *stmt, int column)
 {
     ResultTable::Value value;
@@ -171,6 +196,52 @@ BankConnection::~BankConnection()
 
 ResultTable BankConnection::query(const QString &sql, const QVariantList &params)
 {
+    try {
+        return runQuery(sql, params);
+    } catch (const BankError &) {
+        if (!reopenUnchangeable())
+            throw;
+    }
+    return runQuery(sql, params);
+}
+
+bool BankConnection::reopenUnchangeable()
+{
+    const int code = sqlite3_errcode(m_db) & 0xff;
+    if (code != SQLITE_READONLY && code != SQLITE_CANTOPEN)
+        return false;
+    // Write-ahead-log mode: both format versions of the header are 2.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    if (header.size() < 20 || header.at(18) != 2 || header.at(19) != 2)
+        return false;
+    // A log beside it holds changes the file does not have yet: it must be read.
+    if (QFile::exists(m_path + QStringLiteral("-wal")))
+        return false;
+    // Where the log cannot be made, nobody can write in this mode either.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    if (::access(folder.constData(), W_OK) == 0)
+        return false;
+    const QByteArray uri = QByteArrayLiteral("file:")
+        + QUrl::toPercentEncoding(QFileInfo(m_path).absoluteFilePath(), "/")
+        + QByteArrayLiteral("?immutable=1");
+    sqlite3 *unchangeable = nullptr;
+    if (sqlite3_open_v2(
+            uri.constData(), &unchangeable, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(unchangeable);
+        return false;
+    }
+    sqlite3_close_v2(m_db);
+    m_db = unchangeable;
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    return true;
+}
+
+ResultTable BankConnection::runQuery(const QString &sql, const QVariantList &params)
+{
     Prepared prepared;
     int rc = prepare(m_db, sql, params, prepared);
     if (rc != SQLITE_OK)
@@ -223,6 +294,36 @@ void BankConnection::exec(const QString &sql, const QVariantList &params)
         throw BankError(error);
 }
 
+void BankConnection::execOneRow(const QString &sql, const QVariantList &params)
+{
+    // The count is checked before anything is committed: a statement that
+    // changed several rows takes them all back with it. Whatever fails is
+    // reported with the statement itself, the commit's failure included.
+    const auto rollBack = [this] { sqlite3_exec(m_db, "rollback", nullptr, nullptr, nullptr); };
+    exec(QStringLiteral("begin"));
+    QString error;
+    if (!tryExec(sql, params, &error)) {
+        rollBack();
+        throw BankError(error);
+    }
+    const int changed = sqlite3_changes(m_db);
+    if (changed != 1) {
+        rollBack();
+        const QString count = changed == 0 ? QStringLiteral("No row changed")
+                                           : QStringLiteral("%1 rows changed").arg(changed);
+        throw BankError(
+            QStringLiteral("Error executing SQL.\r%1 where exactly one was due.\r\"%2\" "
+                           "with (%3)")
+                .arg(count, sql, valuesText(params)));
+    }
+    const int rc = sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString failure = failureText("Error executing SQL", rc, sql, m_db);
+        rollBack();
+        throw BankError(failure);
+    }
+}
+
 ResultTable QueryBank(const QString &sql, const QVariantList &params)
 {
     BankConnection connection(BankFilePath());
@@ -247,14 +348,20 @@ void WriteBank(const QString &sql, const QVariantList &params)
     connection.exec(sql, params);
 }
 
+void WriteOneRow(const QString &sql, const QVariantList &params)
+{
+    BankConnection connection(BankFilePath());
+    connection.execOneRow(sql, params);
+}
+
 void MarkWrong(const QString &id)
 {
-    WriteBank(QLatin1String(kMarkWrongStatement), { idParam(id) });
+    WriteOneRow(QLatin1String(kMarkWrongStatement), { idParam(id) });
 }
 
 void UnmarkWrong(const QString &id)
 {
-    WriteBank(QLatin1String(kUnmarkWrongStatement), { idParam(id) });
+    WriteOneRow(QLatin1String(kUnmarkWrongStatement), { idParam(id) });
 }
 
 void ClearUserAnswers()
@@ -264,7 +371,7 @@ void ClearUserAnswers()
 
 void StoreUserAnswer(const QString &id, const QString &answer)
 {
-    WriteBank(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) });
+    WriteOneRow(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) });
 }
 
 QVariant idParam(const QString &id)

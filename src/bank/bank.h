@@ -18,6 +18,8 @@
 // A missing file is never created: opening it fails with
 // "Failed to open database "<path>" : <engine message>". A bank locked by
 // another process is waited for (kBusyTimeoutMs) before a statement fails.
+// A bank in write-ahead-log mode is read also from a read-only folder; every
+// write to it there fails as to any read-only bank.
 
 inline constexpr const char *kBankFileName = "drv2013.db";
 inline constexpr int kBusyTimeoutMs = 3000;
@@ -37,14 +39,24 @@ ResultTable QueryBank(const QString &sql, const QVariantList &params = {});
 // Returns false when it fails; *error then holds the same kind of text as a
 // failing QueryBank. Failing to open the file throws.
 bool ExecOnFile(const QString &fileName, const QString &sql, const QVariantList &params = {},
-                QString *error = nullptr);
+    QString *error = nullptr);
 bool ExecBank(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
 
 // ExecBank that throws BankError when the statement fails: every write of the
 // program goes through here, so that a failed write is reported.
 void WriteBank(const QString &sql, const QVariantList &params = {});
 
-// The wrong-question book and the stored answers. All throw on failure.
+// A write that must change exactly one row (one question's answer, mark or
+// picture). It runs in a transaction of its own and counts the rows the
+// statement changed: any other count than one (no question with that id, a
+// trigger that ignores the update, an id held twice) is rolled back and
+// thrown as BankError in the form of a failed statement:
+// "Error executing SQL.\r<n> rows changed where exactly one was due.\r"<sql>"
+// with (<values>)".
+void WriteOneRow(const QString &sql, const QVariantList &params);
+
+// The wrong-question book and the stored answers. All throw on failure;
+// every one but ClearUserAnswers must change exactly one row (WriteOneRow).
 void MarkWrong(const QString &id);
 void UnmarkWrong(const QString &id);
 void ClearUserAnswers();
@@ -80,11 +92,20 @@ public:
     bool tryExec(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
     // tryExec that throws BankError.
     void exec(const QString &sql, const QVariantList &params = {});
+    // As WriteOneRow, on this connection.
+    void execOneRow(const QString &sql, const QVariantList &params);
 
     QString path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }
 
 private:
+    ResultTable runQuery(const QString &sql, const QVariantList &params);
+    // A bank in write-ahead-log mode in a folder this process may not write
+    // to cannot be read the usual way (the engine needs files beside it):
+    // when a read failed for that reason and there is no log to read, the
+    // file is opened again as one that nobody changes. True when it was.
+    bool reopenUnchangeable();
+
     QString m_path;
     sqlite3 *m_db = nullptr;
 };

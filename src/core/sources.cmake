@@ -1,6 +1,8 @@
 list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/bankidentity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bankidentity.h
+    ${CMAKE_CURRENT_LIST_DIR}/banklock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/banklock.h
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp

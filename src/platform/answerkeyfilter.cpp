@@ -53,7 +53,10 @@ bool AnswerKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (modal && modal != m_window)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const KeyCommand command = keyCommand(key->key(), key->modifiers(), m_card->hasFocus());
+    // A key goes to the control that has the focus: the card's keys are the
+    // ones sent to the card.
+    const bool onCard = target == m_card || m_card->isAncestorOf(target);
+    const KeyCommand command = keyCommand(key->key(), key->modifiers(), onCard);
     if (command == KeyCommand::None)
         return false;
     QAbstractButton *button = m_buttonFor(command);

@@ -19,11 +19,9 @@ KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers, bool cardHasFocu
     case Qt::Key_4:
         return KeyCommand::Answer4;
     case Qt::Key_PageDown:
-        return KeyCommand::Next;
-    case Qt::Key_PageUp:
-        return KeyCommand::Previous;
     case Qt::Key_Right:
         return cardHasFocus ? KeyCommand::None : KeyCommand::Next;
+    case Qt::Key_PageUp:
     case Qt::Key_Left:
         return cardHasFocus ? KeyCommand::None : KeyCommand::Previous;
     default:

@@ -1,7 +1,10 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -9,6 +12,21 @@ MessageRoutine &routine()
 {
     static MessageRoutine current;
     return current;
+}
+
+// Wide enough that a window manager shows the whole title: the title in a
+// bold face somewhat larger than the program's, and room for the title
+// bar's icon and buttons.
+int widthForTitle(const QString &title)
+{
+    constexpr int kTitleBarRoom = 160;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    else
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
 }
 
 void showBox(MessageKind kind, const QString &text)
@@ -23,10 +41,18 @@ void showBox(MessageKind kind, const QString &text)
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (kind == MessageKind::Error)
-        QMessageBox::critical(parent, title, shown);
-    else
-        QMessageBox::information(parent, title, shown);
+    // The program's own messages (a score, a count) are plain boxes with an
+    // OK button; an error carries the error sign.
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
+        shown, QMessageBox::Ok, parent);
+    // No picture on the button either: the style would give OK a tick.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        grid->addItem(
+            new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    box.exec();
 }
 
 void show(MessageKind kind, const QString &text)

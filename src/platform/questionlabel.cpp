@@ -54,54 +54,93 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
     std::vector<std::unique_ptr<QTextLayout>> &layouts) const
 {
     layouts.clear();
-    const QStringList paragraphs = text().split(QLatin1Char('\r'));
+    const QString all = text();
     const qreal lineHeight = QFontMetricsF(font).lineSpacing();
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    // The next line's top and right edge: the first band from y on where a
+    // line of this height has room beside the controls over the box.
+    const auto place = [&](qreal y, qreal *right) {
+        for (int guard = 0; guard < 64; ++guard) {
+            *right = width();
+            qreal skipTo = -1;
+            for (const QRect &r : keepOut) {
+                if (r.bottom() < y || r.top() > y + lineHeight)
+                    continue;
+                if (r.left() - kGap < width() / 3)
+                    skipTo = std::max<qreal>(skipTo, r.bottom() + 1); // no room beside it
+                else
+                    *right = std::min<qreal>(*right, r.left() - kGap);
+            }
+            if (skipTo < 0)
+                break;
+            y = skipTo;
+        }
+        return y;
+    };
+
+    // The layout budget: a text is laid out only as far as the box can show
+    // it, so that a huge question costs no more than a full box. A paragraph
+    // is taken a piece at a time, first as much as its rows would hold at
+    // half the font's size a character, and four times more while a piece
+    // ends before the box is full. No character that shows is narrower than
+    // a pixel: the rows at a pixel a character are the most ever taken.
+    const qsizetype rowsInBox = qsizetype(height() / lineHeight) + 1;
+    const qsizetype firstPiece
+        = rowsInBox * std::max<qsizetype>(1, 2 * width() / std::max(1, font.pixelSize()));
+    const qsizetype mostEver = rowsInBox * std::max(1, width());
+
     qreal y = 0;
     bool fits = true;
-    for (int p = 0; p < paragraphs.size(); ++p) {
+    // The paragraphs one by one (a text may hold a great many): each runs to
+    // the next carriage return.
+    for (qsizetype start = 0; start <= all.size() && fits;) {
         // A final empty paragraph is the line break that ends the text.
-        if (p == paragraphs.size() - 1 && paragraphs[p].isEmpty() && p > 0)
+        if (start == all.size() && start > 0)
             break;
-        auto layout = std::make_unique<QTextLayout>(paragraphs[p], font);
-        layout->setTextOption(option);
-        layout->beginLayout();
-        for (;;) {
-            QTextLine line = layout->createLine();
-            if (!line.isValid())
-                break;
-            // Find the first band from y on where a line of this height has room.
-            qreal right = width();
-            for (int guard = 0; guard < 64; ++guard) {
-                right = width();
-                qreal skipTo = -1;
-                for (const QRect &r : keepOut) {
-                    if (r.bottom() < y || r.top() > y + lineHeight)
-                        continue;
-                    if (r.left() - kGap < width() / 3)
-                        skipTo = std::max<qreal>(skipTo, r.bottom() + 1); // no room beside it
-                    else
-                        right = std::min<qreal>(right, r.left() - kGap);
-                }
-                if (skipTo < 0)
+        qsizetype end = all.indexOf(QLatin1Char('\r'), start);
+        if (end < 0)
+            end = all.size();
+        const qsizetype length = end - start;
+        const qreal top = y;
+        std::unique_ptr<QTextLayout> layout;
+        for (qsizetype piece = std::min(length, firstPiece);;
+             piece = std::min({ length, piece * 4, mostEver })) {
+            layout = std::make_unique<QTextLayout>(all.mid(start, piece), font);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            y = top;
+            bool overflows = false;
+            bool pieceEnded = true; // the lines ran to the piece's end
+            for (;;) {
+                QTextLine line = layout->createLine();
+                if (!line.isValid())
                     break;
-                y = skipTo;
+                qreal right = 0;
+                y = place(y, &right);
+                line.setLineWidth(std::max<qreal>(1, right));
+                line.setPosition(QPointF(0, y));
+                y += line.height();
+                // Lines below the box would never be seen: a text that does
+                // not fit is not laid out further, however long it is.
+                if (y > height()) {
+                    overflows = true;
+                    pieceEnded = line.textStart() + line.textLength() >= piece;
+                    break;
+                }
             }
-            line.setLineWidth(std::max<qreal>(1, right));
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            // Lines below the box would never be seen: a text that does not
-            // fit is not laid out further, however long it is.
-            if (y > height()) {
-                fits = false;
+            layout->endLayout();
+            // The piece showed all it could when the box ran out before it
+            // did, or when it is the whole paragraph (or all a box could
+            // ever show).
+            if ((overflows && !pieceEnded) || piece == length || piece == mostEver) {
+                fits = !overflows;
                 break;
             }
         }
-        layout->endLayout();
         layouts.push_back(std::move(layout));
-        if (!fits)
-            break;
+        start = end + 1;
     }
     return fits;
 }
@@ -125,6 +164,9 @@ void QuestionLabel::paintEvent(QPaintEvent *)
         layOut(f, keepOut, layouts);
     }
     m_usedPixelSize = size;
+    m_laidOutCharacters = 0;
+    for (const auto &layout : layouts)
+        m_laidOutCharacters += layout->text().size();
 
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));

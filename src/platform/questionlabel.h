@@ -14,7 +14,9 @@ class QTextLayout;
 // It wraps the text within its box and flows it around the controls that lie
 // over the box (the picture, the answer row): lines beside such a control get
 // narrower, and when the whole text does not fit the font shrinks step by
-// step, so nothing is hidden.
+// step, so nothing is hidden. A text that does not fit even then is laid out
+// only as far as the box can show it: a question of a megabyte paints as fast
+// as one that fills the box.
 class QuestionLabel : public QLabel
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
     void flowAround(const PictureBox *picture, const QWidget *answerRow);
     // The pixel size the last paint used (for tests and screenshots).
     int usedPixelSize() const { return m_usedPixelSize; }
+    // How many characters of the text the last paint laid out (for tests).
+    qsizetype laidOutCharacters() const { return m_laidOutCharacters; }
 
     static constexpr int kMinimumPixelSize = 12;
 
@@ -50,4 +54,5 @@ private:
     QFont m_designedFont;
     KeepOut m_keepOut;
     int m_usedPixelSize = 0;
+    qsizetype m_laidOutCharacters = 0;
 };

@@ -55,6 +55,8 @@ private slots:
     void wrongBook();
     void idsThatAreNoNumbersChangeNothing_data();
     void idsThatAreNoNumbersChangeNothing();
+    void oneRowWritesCountTheirRows_data();
+    void oneRowWritesCountTheirRows();
     void clearUserAnswers();
     void storedAnswerEqualsBankAnswer_data();
     void storedAnswerEqualsBankAnswer();
@@ -256,10 +258,77 @@ void TestBank::idsThatAreNoNumbersChangeNothing()
     createBank(dir.path(), sampleRows(4));
     const QByteArray before = fileBytes(dir.bankPath());
 
-    MarkWrong(id);
-    UnmarkWrong(id);
-    StoreUserAnswer(id, "A");
+    // Each names no question: a write that changes no row is a failure.
+    for (const Action &write : { Action([&] { MarkWrong(id); }), Action([&] { UnmarkWrong(id); }),
+             Action([&] { StoreUserAnswer(id, "A"); }) }) {
+        const QString error = errorOf(write);
+        QVERIFY2(
+            error.startsWith("Error executing SQL.\rNo row changed where exactly one was due."),
+            qPrintable(error));
+    }
     QCOMPARE(fileBytes(dir.bankPath()), before);
+}
+
+void TestBank::oneRowWritesCountTheirRows_data()
+{
+    QTest::addColumn<QString>("setup"); // run on a bank of questions 1 to 4
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("othersWritable");
+
+    QTest::newRow("no question with the id")
+        << "delete from tb_test where id=2"
+        << "Error executing SQL.\rNo row changed where exactly one was due.\r"
+           "\"update tb_test set userAnswer=? where id=?\" with ('B', 2)"
+        << true;
+    QTest::newRow("a trigger ignores the update")
+        << "create trigger keep before update on tb_test begin select raise(ignore); end"
+        << "Error executing SQL.\rNo row changed where exactly one was due.\r"
+           "\"update tb_test set userAnswer=? where id=?\" with ('B', 2)"
+        << false;
+    QTest::newRow("the id held twice")
+        << "create table t as select * from tb_test; drop table tb_test;"
+           " alter table t rename to tb_test; insert into tb_test select * from tb_test where id=2"
+        << "Error executing SQL.\r2 rows changed where exactly one was due.\r"
+           "\"update tb_test set userAnswer=? where id=?\" with ('B', 2)"
+        << true;
+    QTest::newRow("tb_test is a view")
+        << "alter table tb_test rename to questions; create view tb_test as select * from questions"
+        << failure("Error executing SQL", 1, "SQL error or missing database",
+               "update tb_test set userAnswer=? where id=?",
+               "cannot modify tb_test because it is a view")
+        << false;
+    QTest::newRow("a view with a trigger that does nothing")
+        << "alter table tb_test rename to questions; create view tb_test as select * from "
+           "questions; create trigger keep instead of update on tb_test begin select 1; end"
+        << "Error executing SQL.\rNo row changed where exactly one was due.\r"
+           "\"update tb_test set userAnswer=? where id=?\" with ('B', 2)"
+        << false;
+}
+
+void TestBank::oneRowWritesCountTheirRows()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, error);
+    QFETCH(bool, othersWritable);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(4));
+    bankExec(dir.bankPath(), setup);
+    const QByteArray before = fileBytes(dir.bankPath());
+
+    QCOMPARE(errorOf([] { StoreUserAnswer("2", "B"); }), error);
+    // Nothing of it stays, not even what a statement of several rows changed.
+    QCOMPARE(fileBytes(dir.bankPath()), before);
+    QVERIFY(!QFile::exists(dir.bankPath() + "-journal"));
+    // The wrong-question book is held to the same count.
+    QVERIFY(errorOf([] { MarkWrong("2"); }).startsWith("Error executing SQL.\r"));
+    QCOMPARE(fileBytes(dir.bankPath()), before);
+    // Every other question is written as before, where the bank lets it.
+    if (othersWritable) {
+        StoreUserAnswer("3", "A");
+        MarkWrong("3");
+        QCOMPARE(stored(dir.bankPath(), 3), "A");
+        QCOMPARE(stored(dir.bankPath(), 3, "easyWrong"), "Y");
+    }
 }
 
 void TestBank::clearUserAnswers()

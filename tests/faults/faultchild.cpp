@@ -15,14 +15,27 @@
 //       from "go" on (a full disk). Prints the card cell afterwards.
 //   faultchild import
 //       started as with --import-pictures, presses "开始导入" on "go".
+//   faultchild placeholder
+//       on "go" answers whatever the main window shows with "B", as it
+//       stands after start-up, and prints the card cell and the answer label.
+//   faultchild browse
+//       on "go" presses "下一题", prints "question " and the first line of
+//       the question label, answers "A" and prints the card cell.
+//
+// With --as-nobody as the last argument, a child started by root runs as the
+// user nobody, for whom folder permissions hold. With --hold-bank before it,
+// the child takes the bank's lock as main() does, and ends at once ("held
+// elsewhere", status 1) when another program holds it.
 //
 // Every box the program shows is printed as "box error|message <text>",
 // with line breaks as "\n".
 #include "program.h"
 
 #include "app/application.h"
+#include "app/holdbank.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm2.h"
@@ -38,9 +51,12 @@
 #include <QToolButton>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <grp.h>
 #include <iostream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,6 +162,26 @@ int writeMode(const QString &what, bool fullDisk)
     return 0;
 }
 
+int placeholderMode()
+{
+    waitForGo();
+    FrmMain->btnB->click();
+    say(QStringLiteral("cell ") + oneLine(FrmMain->sg->currentText()));
+    say(QStringLiteral("label ") + FrmMain->lblUserAnswer->text());
+    return 0;
+}
+
+int browseMode()
+{
+    waitForGo();
+    FrmMain->btnNext->click();
+    say(QStringLiteral("question ")
+        + FrmMain->lblQuestion->text().section(QLatin1Char('\r'), 0, 0));
+    FrmMain->btnA->click();
+    say(QStringLiteral("cell ") + oneLine(FrmMain->sg->currentText()));
+    return 0;
+}
+
 int importMode()
 {
     FrmImportPic->show();
@@ -159,9 +195,22 @@ int importMode()
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[argc - 1], "--as-nobody") == 0) {
+        --argc;
+        constexpr uid_t kNobody = 65534;
+        if (getuid() == 0
+            && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            std::perror("faultchild: cannot become nobody");
+            return 3;
+        }
+    }
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     printBoxes();
+    if (args.removeAll(QStringLiteral("--hold-bank")) && !holdBank()) {
+        say(QStringLiteral("held elsewhere"));
+        return 1;
+    }
     applySkin();
     createWindows();
     // The import window stands in for the main window, as main() does it.
@@ -178,6 +227,10 @@ int main(int argc, char **argv)
             args.value(4) == QLatin1String("paced")       ? Pace::Paced
                 : args.value(4) == QLatin1String("human") ? Pace::Human
                                                           : Pace::Free);
+    else if (args.value(0) == QLatin1String("browse"))
+        status = browseMode();
+    else if (args.value(0) == QLatin1String("placeholder"))
+        status = placeholderMode();
     else if (args.value(0) == QLatin1String("write") && args.size() >= 2)
         status = writeMode(args[1], args.value(2) == QLatin1String("fsize"));
     else

@@ -124,6 +124,10 @@ private slots:
     void failedWriteIsReported_data();
     void failedWriteIsReported();
     void lockIsWaitedFor();
+    void lockedAtStartAnswersNothing();
+    void walBankInReadOnlyFolder();
+    void secondProgramLeavesTheFirstAlone();
+    void killedProgramsLockIsTakenOver();
     void twoInstancesOnOneBank();
 };
 
@@ -272,11 +276,133 @@ void TestFaults::lockIsWaitedFor()
     verifyNothingLost(dir.bankPath(), reported);
 }
 
+// Another process holds the bank while the program starts: question 1 is
+// never shown, and the designed caption "题目" with its answer "A" is no
+// question to answer once the bank is free again.
+void TestFaults::lockedAtStartAnswersNothing()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30)); // question 1's answer is "A"
+    sqlite3 *other = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dir.bankPath()).constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    ChildProcess child(dir.path(), { "placeholder" });
+    QVERIFY(child.readUntilLine("ready"));
+    QCOMPARE(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    child.send("go");
+    QVERIFY(child.finish());
+
+    const QStringList errors = errorBoxes(child);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("database is locked"), qPrintable(errors.first()));
+    QCOMPARE(child.linesStartingWith("cell "), QStringList { "cell 1" });
+    QCOMPARE(child.linesStartingWith("label "), QStringList { "label " });
+    QCOMPARE(bankValue(dir.bankPath(),
+                 "select count(*) from tb_test where userAnswer<>'' or easyWrong='Y'")
+                 .toInt(),
+        0);
+}
+
+// A bank in write-ahead-log mode in a folder the program may not write to:
+// it is read as any bank, and every write is refused as on a read-only bank.
+void TestFaults::walBankInReadOnlyFolder()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    bankExec(dir.bankPath(), "pragma journal_mode = wal");
+    QVERIFY(!QFile::exists(dir.bankPath() + "-wal"));
+    const QByteArray before = fileHash(dir.bankPath());
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readable));
+    // Root may write anywhere: its child runs as nobody, for whom the
+    // folder's permissions hold.
+    // No lock can be made beside the bank there, and the program starts all the same.
+    ChildProcess child(dir.path(), { "browse", "--hold-bank", "--as-nobody" });
+    const bool started = child.readUntilLine("ready");
+    child.send("go");
+    const bool finished = child.finish();
+    QFile::setPermissions(dir.path(), readable | QFile::WriteOwner);
+    QVERIFY(started && finished);
+
+    // Starting clears the answers and answering stores one: both refused.
+    const QStringList errors = errorBoxes(child);
+    QCOMPARE(errors.size(), 2);
+    for (const QString &error : errors)
+        QVERIFY2(error.contains("attempt to write a readonly database")
+                && error.contains("\"update tb_test"),
+            qPrintable(error));
+    const QuestionRow second = sampleRows(2).at(1);
+    QCOMPARE(child.linesStartingWith("question "),
+        QStringList {
+            QString("question 2.(频率%1)%2").arg(second.frequency.toString(), second.question) });
+    QCOMPARE(child.linesStartingWith("cell "), QStringList { "cell 2" });
+    QCOMPARE(fileHash(dir.bankPath()), before);
+    QVERIFY(!QFile::exists(dir.bankPath() + "-wal") && !QFile::exists(dir.bankPath() + "-shm"));
+}
+
+// A second program started on a bank that a running one holds says so and
+// ends: it clears nothing, and every answer the first one shows is stored.
+void TestFaults::secondProgramLeavesTheFirstAlone()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(60));
+    ChildProcess first(dir.path(), { "answer", "1", "1", "20", "human", "--hold-bank" });
+    QVERIFY(first.readUntilLine("ready"));
+    const qint64 firstProcess = first.process().processId();
+    first.send("go");
+    int done = 0;
+    QVERIFY(first.readUntil([&](const QString &line) {
+        return line.startsWith(QLatin1String("done ")) && ++done == 8;
+    }));
+    ChildProcess second(dir.path(), { "placeholder", "--hold-bank" });
+    QVERIFY(second.readUntilLine("held elsewhere"));
+    QVERIFY(!second.finish());
+    QCOMPARE(second.process().exitCode(), 1);
+    QVERIFY(first.finish());
+
+    const QStringList refused = errorBoxes(second);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(
+        refused.first().contains("正在被另一个运行中的本程序使用"), qPrintable(refused.first()));
+    QVERIFY2(refused.first().contains(QString("（进程 %1）").arg(firstProcess)),
+        qPrintable(refused.first()));
+    QCOMPARE(second.linesStartingWith("ready"), QStringList());
+    QCOMPARE(errorBoxes(first), QStringList());
+    const Reported reported = reportedBy(first.lines());
+    QCOMPARE(reported.done, 20);
+    verifyNothingLost(dir.bankPath(), reported);
+}
+
+// A program killed while it holds the bank leaves its lock file; the next
+// program takes it over and starts as usual.
+void TestFaults::killedProgramsLockIsTakenOver()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    {
+        ChildProcess killed(dir.path(), { "placeholder", "--hold-bank" });
+        QVERIFY(killed.readUntilLine("ready"));
+        killed.killHard();
+    }
+    QVERIFY(QFile::exists(dir.bankPath() + ".lock"));
+    ChildProcess next(dir.path(), { "placeholder", "--hold-bank" });
+    QVERIFY(next.readUntilLine("ready"));
+    next.send("go");
+    QVERIFY(next.finish());
+    QCOMPARE(errorBoxes(next), QStringList());
+    QVERIFY(!QFile::exists(dir.bankPath() + ".lock"));
+}
+
 void TestFaults::twoInstancesOnOneBank()
 {
     BankDir dir;
     createBank(dir.path(), sampleRows(300));
-    // Both start before either answers: starting clears the stored answers.
+    // Two writers of one bank, without the lock that keeps a second program
+    // away (secondProgramLeavesTheFirstAlone): the bank layer alone must
+    // lose nothing. Both start before either answers: starting clears the
+    // stored answers.
     // They answer as fast as a quick user: an instance that never paused
     // could keep the bank busy for longer than the other waits on a slow disk.
     ChildProcess odd(dir.path(), { "answer", "1", "2", "80", "human" });

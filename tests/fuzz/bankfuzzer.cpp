@@ -1,7 +1,7 @@
 // The fuzz target: a bank built from arbitrary bytes, then the program driven
-// over it by the rest of the bytes. A crash, a hang, a memory blow-up or an
-// error box that says nothing is a finding; each finding becomes a row of
-// tst_hostilebanks. Built with clang's libFuzzer by `make test-fuzz`.
+// over it by the rest of the bytes. A crash, a hang, a memory blow-up, an
+// error box that says nothing or an answer marked but not stored is a finding; each finding becomes
+// a row of tst_hostilebanks. Built with clang's libFuzzer by `make test-fuzz`.
 #include "hostilebank.h"
 #include "hostiledrive.h"
 
@@ -35,12 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     // The same input takes the same random practice path.
     seedQuestionDraws(1);
-    const QStringList errors = driveProgram(data + used, size - used);
-    for (const QString &error : errors) {
+    const DriveReport report = driveProgram(data + used, size - used);
+    for (const QString &error : report.errors) {
         if (!isClearError(error)) {
             std::fprintf(stderr, "an error box that says nothing: \"%s\"\n", qPrintable(error));
             std::abort();
         }
+    }
+    for (const QString &answer : report.unstored) {
+        std::fprintf(stderr, "shown as stored, not stored: %s\n", qPrintable(answer));
+        std::abort();
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "hostiledrive.h"
 
 #include "app/application.h"
+#include "bank/bank.h"
+#include "core/cardtext.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
@@ -81,7 +83,34 @@ QPushButton *answerButton(uint8_t which, QPushButton *a, QPushButton *b, QPushBu
     return buttons[which % 6];
 }
 
-void examActions(const uint8_t *&at, const uint8_t *end)
+// Clicks an answer button and holds the card to the bank: when the click
+// marked the cell that was current, the bank must hold that answer for the
+// cell's question.
+void answer(StringGrid *card, uint8_t which, QPushButton *button, QStringList &unstored)
+{
+    static const char *const answers[] = { "A", "B", "C", "D", "对", "错" };
+    const QString given = QString::fromUtf8(answers[which % 6]);
+    const int col = card->col();
+    const int row = card->row();
+    const QString before = card->cell(col, row);
+    button->click();
+    const QString after = card->cell(col, row);
+    if (after == before || withoutMark(after) == after)
+        return;
+    const CellRef marked = readCell(after);
+    QString held = QStringLiteral("<not readable>");
+    try {
+        const ResultTable found = QueryBank(
+            QStringLiteral("select userAnswer from tb_test where id=?"), { idParam(marked.id) });
+        held = found.rowCount() == 1 ? found.text(QStringLiteral("userAnswer"))
+                                     : QStringLiteral("<%1 rows>").arg(found.rowCount());
+    } catch (const std::exception &) { }
+    if (held != given)
+        unstored << QStringLiteral("question %1 marked for the answer %2, the bank holds %3")
+                        .arg(marked.id, given, held);
+}
+
+void examActions(const uint8_t *&at, const uint8_t *end, QStringList &unstored)
 {
     FrmQZMN2->show();
     paint();
@@ -96,9 +125,10 @@ void examActions(const uint8_t *&at, const uint8_t *end)
             FrmQZMN2->btnPre->click();
             break;
         case 2:
-            answerButton(arg, FrmQZMN2->btnA, FrmQZMN2->btnB, FrmQZMN2->btnC, FrmQZMN2->btnD,
-                FrmQZMN2->btnCorrect, FrmQZMN2->btnWrong)
-                ->click();
+            answer(FrmQZMN2->sg, arg,
+                answerButton(arg, FrmQZMN2->btnA, FrmQZMN2->btnB, FrmQZMN2->btnC, FrmQZMN2->btnD,
+                    FrmQZMN2->btnCorrect, FrmQZMN2->btnWrong),
+                unstored);
             ++at;
             break;
         case 3:
@@ -131,12 +161,12 @@ bool isClearError(const QString &text)
     return !text.trimmed().isEmpty() && text != QLatin1String("Unknown error");
 }
 
-QStringList driveProgram(const uint8_t *actions, size_t size)
+DriveReport driveProgram(const uint8_t *actions, size_t size)
 {
-    QStringList errors;
-    setMessageRoutine([&errors](MessageKind kind, const QString &text) {
+    DriveReport report;
+    setMessageRoutine([&report](MessageKind kind, const QString &text) {
         if (kind == MessageKind::Error)
-            errors.append(text);
+            report.errors.append(text);
     });
     createWindows();
     FrmMain->show();
@@ -155,9 +185,10 @@ QStringList driveProgram(const uint8_t *actions, size_t size)
             FrmMain->btnPre->click();
             break;
         case 2:
-            answerButton(arg, FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
-                FrmMain->btnCorrect, FrmMain->btnWrong)
-                ->click();
+            answer(FrmMain->sg, arg,
+                answerButton(arg, FrmMain->btnA, FrmMain->btnB, FrmMain->btnC, FrmMain->btnD,
+                    FrmMain->btnCorrect, FrmMain->btnWrong),
+                report.unstored);
             ++at;
             break;
         case 3:
@@ -210,7 +241,7 @@ QStringList driveProgram(const uint8_t *actions, size_t size)
             clickPicture(FrmMain->imgTest);
             break;
         case 14:
-            examActions(at, end);
+            examActions(at, end, report.unstored);
             break;
         case 15:
             FrmImportPic->btnImport->click();
@@ -223,5 +254,5 @@ QStringList driveProgram(const uint8_t *actions, size_t size)
     paint();
     destroyWindows();
     setMessageRoutine({});
-    return errors;
+    return report;
 }

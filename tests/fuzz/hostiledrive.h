@@ -12,9 +12,19 @@
 // the picture viewer, the picture import. The windows are destroyed again at
 // the end.
 //
-// Returns the text of every error box shown. The program's own message boxes
-// (the exam result) are not in it.
-QStringList driveProgram(const uint8_t *actions, size_t size);
+// What a drive saw.
+struct DriveReport
+{
+    // The text of every error box shown. The program's own message boxes (the
+    // exam result) are not in it.
+    QStringList errors;
+    // Every answer that the card marked although the bank does not hold it
+    // for the question of the marked cell: what is shown as stored must be
+    // stored.
+    QStringList unstored;
+};
+
+DriveReport driveProgram(const uint8_t *actions, size_t size);
 
 // An error box worth showing: it says what went wrong, in a line or more.
 // Empty text and the guard's catch-all "Unknown error" are not.

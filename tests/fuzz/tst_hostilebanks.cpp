@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sqlite3.h>
 
 Q_DECLARE_METATYPE(HostileBank)
 
@@ -58,6 +59,17 @@ HostileBank everyColumn(const HostileValue &value, HostileBank::Schema schema)
     return withFirstRow(schema, row);
 }
 
+// Runs statements on a written bank, outside the program.
+bool rewriteBank(const QString &path, const QString &statements)
+{
+    sqlite3 *db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+        && sqlite3_exec(db, statements.toUtf8().constData(), nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 } // namespace
 
 class TestHostileBanks : public QObject
@@ -82,80 +94,110 @@ void TestHostileBanks::builtBanks_data()
     using V = HostileValue;
     QTest::addColumn<HostileBank>("bank");
     QTest::addColumn<QString>("expected"); // in one of the error boxes; empty: no box needed
+    QTest::addColumn<QString>("setup"); // statements run on the bank once it is written
 
     HostileBank textIds;
     textIds.schema = S::Untyped;
     for (const char *id : { "1", "abc", "1 or 1=1", "" })
         textIds.rows.append(QVector<HostileValue> { V::text(id) } + soundRow(0).mid(1));
-    QTest::newRow("ids that are text") << textIds << QString();
+    QTest::newRow("ids that are text") << textIds << QString() << QString();
 
     HostileBank oddIds;
     for (qint64 id : { qint64(-5), qint64(0), std::numeric_limits<qint64>::max(),
              std::numeric_limits<qint64>::min() + 1, qint64(903), qint64(1) })
         oddIds.rows.append(soundRow(id));
-    QTest::newRow("negative and huge ids") << oddIds << QString();
+    QTest::newRow("negative and huge ids") << oddIds << QString() << QString();
 
     QTest::newRow("a question of 1 MB")
         << firstRowWith("question", V::text(QByteArray("\xBB\xFA", 2).repeated(512 * 1024)))
-        << QString();
+        << QString() << QString();
     QTest::newRow("an answer of 1 MB")
-        << firstRowWith("Answer", V::text(QByteArray("A").repeated(1024 * 1024))) << QString();
+        << firstRowWith("Answer", V::text(QByteArray("A").repeated(1024 * 1024))) << QString()
+        << QString();
     QTest::newRow("NUL bytes in texts")
-        << firstRowWith("question", V::text(QByteArray("ab\0cd\0", 6))) << QString();
+        << firstRowWith("question", V::text(QByteArray("ab\0cd\0", 6))) << QString() << QString();
     QTest::newRow("an answer with a NUL byte")
-        << firstRowWith("Answer", V::text(QByteArray("A\0", 2))) << QString();
+        << firstRowWith("Answer", V::text(QByteArray("A\0", 2))) << QString() << QString();
     QTest::newRow("bytes that are no code page 936")
-        << firstRowWith("question", V::text(QByteArray("\x81\xFF\x80\xFE", 4))) << QString();
+        << firstRowWith("question", V::text(QByteArray("\x81\xFF\x80\xFE", 4))) << QString()
+        << QString();
     QTest::newRow("a picture name that leaves the folder")
-        << firstRowWith("picName", V::text("../../etc/passwd")) << QString();
+        << firstRowWith("picName", V::text("../../etc/passwd")) << QString() << QString();
     QTest::newRow("real numbers everywhere")
-        << everyColumn(V::realNumber(-1e308), S::Program) << QString();
+        << everyColumn(V::realNumber(-1e308), S::Program) << QString() << QString();
     QTest::newRow("blobs everywhere, untyped")
-        << everyColumn(V::blob(HostilePicture::notAPicture()), S::Untyped) << "Not a Blob field";
-    QTest::newRow("NULL everywhere") << everyColumn(V::null(), S::Program) << QString();
+        << everyColumn(V::blob(HostilePicture::notAPicture()), S::Untyped) << "Not a Blob field"
+        << QString();
+    QTest::newRow("NULL everywhere")
+        << everyColumn(V::null(), S::Program) << QString() << QString();
     QTest::newRow("kind and answer kind out of range")
-        << firstRowWith("testType", V::number(std::numeric_limits<qint64>::min())) << QString();
+        << firstRowWith("testType", V::number(std::numeric_limits<qint64>::min())) << QString()
+        << QString();
 
     QTest::newRow("a truncated picture")
-        << pictureQuestion(HostilePicture::truncated()) << "Picture could not be read";
-    QTest::newRow("bytes that are no picture")
-        << pictureQuestion(HostilePicture::notAPicture()) << "Picture could not be read";
-    QTest::newRow("a JPEG claiming 60000 x 60000") << pictureQuestion(
-        HostilePicture::jpegClaiming(60000, 60000)) << "Picture too large: 60000 x 60000 pixels";
-    QTest::newRow("a JPEG claiming more than its decoder takes") << pictureQuestion(
-        HostilePicture::jpegClaiming(65535, 65535)) << "Picture could not be read";
+        << pictureQuestion(HostilePicture::truncated()) << "Picture could not be read" << QString();
+    QTest::newRow("bytes that are no picture") << pictureQuestion(HostilePicture::notAPicture())
+                                               << "Picture could not be read" << QString();
+    QTest::newRow("a JPEG claiming 60000 x 60000")
+        << pictureQuestion(HostilePicture::jpegClaiming(60000, 60000))
+        << "Picture too large: 60000 x 60000 pixels" << QString();
+    QTest::newRow("a JPEG claiming more than its decoder takes")
+        << pictureQuestion(HostilePicture::jpegClaiming(65535, 65535))
+        << "Picture could not be read" << QString();
     QTest::newRow("a PNG claiming 100000 x 100000")
-        << pictureQuestion(HostilePicture::pngClaiming(100000, 100000)) << "Picture too large";
+        << pictureQuestion(HostilePicture::pngClaiming(100000, 100000)) << "Picture too large"
+        << QString();
     QTest::newRow("a PNG of 2800 x 2800 without its data")
-        << pictureQuestion(HostilePicture::pngClaiming(2800, 2800)) << QString();
-    QTest::newRow("a PNG claiming no size")
-        << pictureQuestion(HostilePicture::pngClaiming(0, 0)) << "Picture could not be read";
+        << pictureQuestion(HostilePicture::pngClaiming(2800, 2800)) << QString() << QString();
+    QTest::newRow("a JPEG of 100000 near-empty scans")
+        << pictureQuestion(progressiveJpegBytes(QSize(1200, 900), 100000))
+        << "Picture too costly to decode: 100000 scans over 1200 x 900 pixels" << QString();
+    QTest::newRow("a PNG claiming no size") << pictureQuestion(HostilePicture::pngClaiming(0, 0))
+                                            << "Picture could not be read" << QString();
 
     HostileBank missing;
     missing.schema = S::MissingColumns;
     missing.rows.append(soundRow(1));
-    QTest::newRow("no Answer and no pic column") << missing << "Field not found in dataset: Answer";
+    QTest::newRow("no Answer and no pic column")
+        << missing << "Field not found in dataset: Answer" << QString();
     HostileBank noTable;
     noTable.schema = S::NoTable;
-    QTest::newRow("no tb_test") << noTable << "no such table: tb_test";
-    QTest::newRow("an empty tb_test") << HostileBank() << QString();
+    QTest::newRow("no tb_test") << noTable << "no such table: tb_test" << QString();
+    QTest::newRow("an empty tb_test") << HostileBank() << QString() << QString();
+
+    // Writes the bank takes and forgets, or cannot take: no answer may be
+    // marked on the card unless the bank holds it.
+    const HostileBank sound = firstRowWith("question", soundRow(1).at(hostileColumn("question")));
+    QTest::newRow("the first question missing")
+        << sound << QString() << "delete from tb_test where id=1";
+    QTest::newRow("a trigger that ignores every update")
+        << sound << "No row changed where exactly one was due"
+        << "create trigger keep before update on tb_test begin select raise(ignore); end";
+    QTest::newRow("tb_test a view over the questions")
+        << sound << "cannot modify tb_test because it is a view"
+        << "alter table tb_test rename to questions;"
+           " create view tb_test as select * from questions";
 }
 
 void TestHostileBanks::builtBanks()
 {
     QFETCH(HostileBank, bank);
     QFETCH(QString, expected);
+    QFETCH(QString, setup);
     BankDir dir;
     QVERIFY(writeHostileBank(dir.bankPath(), bank));
+    if (!setup.isEmpty())
+        QVERIFY(rewriteBank(dir.bankPath(), setup));
     seedQuestionDraws(1);
-    const QStringList errors = driveProgram(
+    const DriveReport report = driveProgram(
         reinterpret_cast<const uint8_t *>(kEveryAction.constData()), size_t(kEveryAction.size()));
-    for (const QString &error : errors)
+    for (const QString &error : report.errors)
         QVERIFY2(isClearError(error), qPrintable(error));
+    QVERIFY2(report.unstored.isEmpty(), qPrintable(report.unstored.join(QLatin1String(" | "))));
     if (!expected.isEmpty()) {
-        QVERIFY2(std::any_of(errors.cbegin(), errors.cend(),
+        QVERIFY2(std::any_of(report.errors.cbegin(), report.errors.cend(),
                      [&](const QString &e) { return e.contains(expected); }),
-            qPrintable(errors.join(QLatin1String(" | "))));
+            qPrintable(report.errors.join(QLatin1String(" | "))));
     }
 }
 
@@ -181,9 +223,10 @@ void TestHostileBanks::fuzzInputs()
     const HostileBank bank = bankFromBytes(data, size_t(input.size()), &used);
     QVERIFY(writeHostileBank(dir.bankPath(), bank));
     seedQuestionDraws(1);
-    const QStringList errors = driveProgram(data + used, size_t(input.size()) - used);
-    for (const QString &error : errors)
+    const DriveReport report = driveProgram(data + used, size_t(input.size()) - used);
+    for (const QString &error : report.errors)
         QVERIFY2(isClearError(error), qPrintable(error));
+    QVERIFY2(report.unstored.isEmpty(), qPrintable(report.unstored.join(QLatin1String(" | "))));
 }
 
 QTEST_MAIN(TestHostileBanks)

@@ -8,6 +8,8 @@
 #include "windows/main/PracticeCard.h"
 
 #include <QLabel>
+#include <QApplication>
+#include <QTimer>
 
 void startProgram()
 {
@@ -23,6 +25,20 @@ void startProgram()
 void stopProgram()
 {
     destroyWindows();
+}
+
+void whenModal(QWidget *window, std::function<void()> body)
+{
+    auto *poll = new QTimer(window);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, window, [=] {
+        if (QApplication::activeModalWidget() != window)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        body();
+    });
+    poll->start();
 }
 
 QString currentCardText(QWidget *window)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class PictureBox;
 class QCheckBox;
@@ -15,6 +16,9 @@ class TFrmMain;
 // shown) in the current directory, and ends it again.
 void startProgram();
 void stopProgram();
+
+// Runs body once window is the modal window on top, i.e. inside its exec().
+void whenModal(QWidget *window, std::function<void()> body);
 
 // A control of a window by its objectName; fails the test when absent.
 template <class T> T *control(QWidget *window, const char *name)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -106,6 +107,24 @@ QByteArray jpegBytes(QSize size, QColor color)
 QByteArray pngBytes(QSize size, QColor color)
 {
     return imageBytes(size, color, "PNG");
+}
+
+QByteArray progressiveJpegBytes(QSize size, int scans)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 110, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    // Each scan starts with its marker; the last one runs to the end marker.
+    const QByteArray startOfScan("\xFF\xDA");
+    const qsizetype last = bytes.lastIndexOf(startOfScan);
+    const qsizetype end = bytes.lastIndexOf("\xFF\xD9");
+    const int own = int(bytes.count(startOfScan));
+    return bytes.insert(end, bytes.mid(last, end - last).repeated(qMax(0, scans - own)));
 }
 
 QString createBank(const QString &dir, const QVector<QuestionRow> &rows)

@@ -35,6 +35,10 @@ QVector<QuestionRow> sampleRows(int n);
 // A real JPEG (or PNG) picture of the given size.
 QByteArray jpegBytes(QSize size = QSize(120, 80), QColor color = Qt::blue);
 QByteArray pngBytes(QSize size = QSize(120, 80), QColor color = Qt::red);
+// A progressive JPEG of one flat colour with `scans` scans in all (at least
+// its own ten): its last, near-empty scan repeated, as a picture made to keep
+// the decoder busy has them. It decodes all the same.
+QByteArray progressiveJpegBytes(QSize size, int scans);
 
 // Writes dir/drv2013.db with the bank's schema and these rows.
 QString createBank(const QString &dir, const QVector<QuestionRow> &rows);

@@ -61,6 +61,7 @@ private slots:
     void soundBank();
     void brokenBanks_data();
     void brokenBanks();
+    void damagedFile();
     void notABank();
     void missingFileIsNotCreated();
     void longListsAreShortened();
@@ -174,6 +175,33 @@ void TestBankCheck::brokenBanks_data()
     QTest::newRow("a text question more")
         << QStringList { "update tb_test set testCategory=1 where " + firstPicture }
         << "text questions: 451 in the bank, 450 stated by the special-kind dialog";
+    QTest::newRow("ids that are text and real numbers")
+        << QStringList { "alter table tb_test rename to old",
+               "create table tb_test (id, bigCategory INTEGER, testCategory INTEGER, testType "
+               "INTEGER, question TEXT, optionA TEXT, optionB TEXT, optionC TEXT, optionD TEXT, "
+               "Answer TEXT, userAnswer TEXT, easyWrong TEXT, frequency INTEGER, pic BLOB, "
+               "picName TEXT)",
+               "insert into tb_test select * from old", "drop table old",
+               "update tb_test set id='2x' where id=2", "update tb_test set id=3.5 where id=3" }
+        << "question 2 of bank order has the id \"2x\", not a whole number\n"
+           "ids: question 3 of bank order has the id \"3.5\", not a whole number";
+    QTest::newRow("a trigger that ignores updates")
+        << QStringList { "create trigger keep before update on tb_test begin select "
+                         "raise(ignore); end" }
+        << "table: the trigger \"keep\" on tb_test may change or refuse what the trainer writes";
+    QTest::newRow("tb_test a view") << QStringList { "alter table tb_test rename to questions",
+        "create view tb_test as select * from questions" }
+                                    << "table: tb_test is a view, not a table";
+    QTest::newRow("a question longer than the label shows")
+        << QStringList { "update tb_test set question=printf('%.600c', 'x') where id=5" }
+        << QString("question 5: the question and its options hold 604 characters; the question "
+                   "label of a window of the designed size shows about %1, the rest is cut off")
+               .arg(kQuestionTextShown);
+    QTest::newRow("a picture too costly to decode")
+        << QStringList { "update tb_test set pic=X'"
+               + progressiveJpegBytes(QSize(2000, 1500), 200).toHex() + "' where " + firstPicture }
+        << "question 2: the picture does not decode (Picture too costly to decode: 200 scans "
+           "over 2000 x 1500 pixels)";
     QTest::newRow("a choice question fewer")
         << QStringList { "update tb_test set testType=2, Answer='对' where " + firstChoice }
         << "choice questions: 546 in the bank, 547 stated by the special-kind dialog";
@@ -190,6 +218,30 @@ void TestBankCheck::brokenBanks()
         bankExec(bank, sql);
     const CheckReport report = checkBank(bank);
     QVERIFY2(joined(report).contains(finding), qPrintable(joined(report)));
+    QVERIFY(!reportSummary(report).startsWith("sound"));
+}
+
+// Pages freed by deleted pictures, and the header pointing their list at a
+// page the file does not have: the trainer's writes that need a free page
+// fail with "database disk image is malformed".
+void TestBankCheck::damagedFile()
+{
+    QTemporaryDir dir;
+    const QString bank = QDir(dir.path()).filePath("drv2013.db");
+    QVERIFY(QFile::copy(m_sound, bank));
+    QFile::setPermissions(bank, QFile::ReadOwner | QFile::WriteOwner);
+    bankExec(bank, "update tb_test set pic=randomblob(20000) where id=2");
+    bankExec(bank, "update tb_test set pic=NULL where id=2");
+    QVERIFY(bankValue(bank, "pragma freelist_count").toInt() > 0);
+    QFile file(bank);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(32)); // the first page of the free list
+    file.write(QByteArray::fromHex("0FFFFFFF"));
+    file.close();
+
+    const CheckReport report = checkBank(bank);
+    QVERIFY2(joined(report).contains("integrity: the engine's integrity check: "),
+        qPrintable(joined(report)));
     QVERIFY(!reportSummary(report).startsWith("sound"));
 }
 

@@ -2,6 +2,7 @@
 // and JSON) with their line numbers, the checks on each row, and the command
 // line. Plain functions, no bank.
 #include "arguments.h"
+#include "bank/codepage.h"
 #include "csv.h"
 #include "questionfile.h"
 #include "rowcheck.h"
@@ -72,6 +73,7 @@ private slots:
 
     void rowProblems_data();
     void rowProblems();
+    void importAndCheckAgreeOnEveryCharacter();
     void soundRowsBecomeBankQuestions();
 
     void arguments_data();
@@ -379,6 +381,14 @@ void TestBankFormat::rowProblems_data()
     QTest::newRow("option outside code page 936")
         << choice([](QuestionText &q) { q.options[3] = QStringLiteral("\u20A9"); }) << 1
         << "optionD: the character";
+    QTest::newRow("the euro sign, a lone byte 0x80")
+        << choice([](QuestionText &q) { q.question = QStringLiteral("罚款100€"); }) << 1
+        << "question: the character “€” (U+20AC) has no code page 936 form";
+    QTest::newRow("a private character written as the lone byte 0xFF")
+        << choice([](QuestionText &q) { q.options[0] = QStringLiteral("\uF8F5"); }) << 1
+        << "optionA: the character “\uF8F5” (U+F8F5) has no code page 936 form";
+    QTest::newRow("a private character with a two-byte form")
+        << choice([](QuestionText &q) { q.options[0] = QStringLiteral("\uE000"); }) << 1 << "";
     QTest::newRow("control character") << choice([](QuestionText &q) { q.question += QChar(7); })
                                        << 1 << "control character U+0007";
     QTest::newRow("line end and tab are text")
@@ -398,6 +408,22 @@ void TestBankFormat::rowProblems()
     }
     QVERIFY2(!problems.isEmpty(), "no problem found");
     QVERIFY2(problems.join('\n').contains(why), qPrintable(problems.join('\n')));
+}
+
+// Every character the import stores is stored as bytes that drvbank check
+// takes for code page 936, throughout the Basic Multilingual Plane.
+void TestBankFormat::importAndCheckAgreeOnEveryCharacter()
+{
+    QStringList disagree;
+    for (char32_t code = 0x80; code <= 0xFFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QString character = QString::fromUcs4(&code, 1);
+        if (characterWithoutCodePage(character).isEmpty()
+            && !isValidCodePage(toCodePage(character)))
+            disagree << QString::number(code, 16);
+    }
+    QCOMPARE(disagree, QStringList());
 }
 
 void TestBankFormat::soundRowsBecomeBankQuestions()

@@ -74,9 +74,14 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void badRowRefusedWithItsLine();
+    void largeJsonFileRefusedWithItsLine();
     void missingPictureWritesNothing();
+    void outputLinkKeepsTheLink();
+    void killedImportLeavesNothingForGood();
     void checkReportsAndExits();
     void exportRefusesWhatTheFormatCannotHold();
+    void exportWritesOnlyIntoItsFolder_data();
+    void exportWritesOnlyIntoItsFolder();
     void realBankRoundTrip();
 
 private:
@@ -193,6 +198,95 @@ void TestDrvbank::badRowRefusedWithItsLine()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
+// 20,000 questions as drvbank writes them, one a line after the opening
+// bracket: each problem is placed on its line in one pass over the file (a
+// pass per question took half a minute here, and ten for 100,000).
+void TestDrvbank::largeJsonFileRefusedWithItsLine()
+{
+    constexpr int kQuestions = 20000;
+    QByteArray rows = "[\n";
+    for (int i = 1; i <= kQuestions; ++i) {
+        const char *answer = i == 9999 || i == kQuestions ? "E" : "B";
+        rows += QByteArray("  {\"chapter\": 1, \"kind\": \"choice\", \"question\": \"第")
+            + QByteArray::number(i)
+            + "题\", \"options\": [\"甲\", \"乙\", \"丙\", \"丁\"], \"answer\": \"" + answer
+            + "\", \"frequency\": 1}" + (i < kQuestions ? ",\n" : "\n");
+    }
+    rows += "]\n";
+    writeFile(path("rows.json"), rows);
+    const Run run = drvbank({ "import", "rows.json", "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("rows.json:10000: answer \"E\" is not A, B, C or D"),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains("\nrows.json:20001: answer \"E\" is not A, B, C or D"),
+        qPrintable(run.err));
+    QVERIFY(!QFile::exists(path("drv2013.db")));
+}
+
+// -o names a link: the bank it leads to is replaced, the link stays.
+void TestDrvbank::outputLinkKeepsTheLink()
+{
+    writeFile(path("rows.csv"), kRows);
+    QVERIFY(QDir(m_dir->path()).mkdir("real"));
+    writeFile(path("real/drv2013.db"), "the old bank");
+    QVERIFY(QFile::link("real/drv2013.db", path("link.db")));
+    const Run run = drvbank({ "import", "rows.csv", "-o", "link.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFileInfo(path("link.db")).isSymLink());
+    QCOMPARE(bankValue(path("real/drv2013.db"), "select count(*) from tb_test").toInt(), 3);
+    QCOMPARE(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList("drv2013.db"));
+}
+
+// An import killed before its end leaves its temporary file beside the
+// target (never a journal); the next import into that folder removes it,
+// and what a running import has there is left alone.
+void TestDrvbank::killedImportLeavesNothingForGood()
+{
+    // Enough pictures that the import is under way for a while.
+    constexpr int kQuestions = 3000;
+    QByteArray rows = "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,"
+                      "picture\n";
+    QDir(m_dir->path()).mkdir("pics");
+    for (int i = 1; i <= kQuestions; ++i) {
+        const QByteArray name = "P" + QByteArray::number(i);
+        rows += "1,truefalse,第" + QByteArray::number(i) + "题,,,,,对,1," + name + "\n";
+        writeFile(path("pics/" + name + ".JPEG"),
+            jpegBytes(QSize(40 + i % 50, 30), QColor::fromHsv(i % 360, 200, 200)));
+    }
+    writeFile(path("rows.csv"), rows);
+    const QStringList inputs
+        = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcess killed;
+    killed.setWorkingDirectory(m_dir->path());
+    killed.start(DRVBANK_EXE, { "import", "rows.csv", "--pictures", "pics", "-o", "drv2013.db" });
+    QVERIFY(killed.waitForStarted());
+    const qint64 killedPid = killed.processId();
+    QStringList left;
+    while (left.isEmpty() && !killed.waitForFinished(1))
+        left = QDir(m_dir->path()).entryList({ ".drv2013.db.*" }, QDir::Files | QDir::Hidden);
+    killed.kill();
+    QVERIFY(killed.waitForFinished());
+    QVERIFY2(!left.isEmpty(), "the import ended before its temporary file was seen");
+    left = QDir(m_dir->path()).entryList({ ".drv2013.db.*" }, QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().startsWith(QString(".drv2013.db.drvbank-%1-").arg(killedPid)));
+    // A file of this very process, which runs: another import at work.
+    const QString running
+        = QString(".drv2013.db.drvbank-%1-abcdef").arg(QCoreApplication::applicationPid());
+    writeFile(path(running), "in use");
+
+    const Run run = drvbank(
+        { "import", "rows.csv", "--pictures", "pics", "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected = inputs + QStringList { running, "drv2013.db" };
+    expected.sort();
+    QStringList found
+        = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    found.sort();
+    QCOMPARE(found, expected);
+}
+
 void TestDrvbank::missingPictureWritesNothing()
 {
     writeFile(path("rows.csv"), kRows);
@@ -238,6 +332,60 @@ void TestDrvbank::exportRefusesWhatTheFormatCannotHold()
     QVERIFY2(
         run.err.contains("question 4: testType \"7\" is neither 1 nor 2"), qPrintable(run.err));
     QVERIFY(!QFile::exists(path("out.csv")));
+}
+
+void TestDrvbank::exportWritesOnlyIntoItsFolder_data()
+{
+    QTest::addColumn<QString>("picName"); // question 3's picture name, as an SQL value
+    QTest::addColumn<bool>("link"); // its file in the folder is a link to a file outside
+    QTest::addColumn<QString>("refusal"); // empty: exported
+    QTest::newRow("a name leaving the folder")
+        << "'../escaped'" << false
+        << "question 3: the picture name \"../escaped\" contains a path separator";
+    QTest::newRow("an absolute path")
+        << "'/tmp/escaped'" << false
+        << "question 3: the picture name \"/tmp/escaped\" contains a path separator";
+    QTest::newRow("a name that would lose its last byte")
+        << "cast(x'503030303381' as text)" << false
+        << "question 3: the picture name (bytes 50 30 30 30 33 81) is not valid code page 936 "
+           "text";
+    QTest::newRow("a link under the picture's name") << "'P0003'" << true << QString();
+}
+
+// Export writes every picture inside its folder, under a new name first and
+// then renamed, so that a link in the folder is replaced and its target
+// left alone; a name the import would refuse is refused before anything is
+// written.
+void TestDrvbank::exportWritesOnlyIntoItsFolder()
+{
+    QFETCH(QString, picName);
+    QFETCH(bool, link);
+    QFETCH(QString, refusal);
+    createBank(m_dir->path(), sampleRows(6));
+    bankExec(path("drv2013.db"), "update tb_test set picName=" + picName + " where id=3");
+    QVERIFY(QDir(m_dir->path()).mkdir("out"));
+    writeFile(path("victim"), "not to be overwritten");
+    if (link)
+        QVERIFY(QFile::link(path("victim"), path("out/P0003.JPEG")));
+    const Run run
+        = drvbank({ "export", "drv2013.db", "-o", "out.csv", "--pictures", "out" }, m_dir->path());
+
+    QCOMPARE(readFile(path("victim")), QByteArray("not to be overwritten"));
+    QVERIFY(!QFile::exists(path("escaped.JPEG")) && !QFile::exists("/tmp/escaped.JPEG"));
+    const QStringList written
+        = QDir(path("out")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (refusal.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(written, QStringList({ "P0003.JPEG", "P0006.JPEG" }));
+        QVERIFY(!QFileInfo(path("out/P0003.JPEG")).isSymLink());
+        QCOMPARE(readFile(path("out/P0003.JPEG")),
+            bankValue(path("drv2013.db"), "select pic from tb_test where id=3").toByteArray());
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(refusal), qPrintable(run.err));
+        QCOMPARE(written, QStringList());
+        QVERIFY(!QFile::exists(path("out.csv")));
+    }
 }
 
 void TestDrvbank::realBankRoundTrip()

@@ -5,11 +5,13 @@
 #include "bank/schema.h"
 #include "core/pictureimport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -19,6 +21,9 @@ namespace {
 void insertQuestions(const QString &path, const QVector<BankQuestion> &questions)
 {
     BankConnection bank(path, BankConnection::Mode::Create);
+    // The journal of a file that is thrown away on any failure stays in
+    // memory: a killed import leaves no journal beside the target.
+    bank.query(QStringLiteral("pragma journal_mode = memory"));
     bank.exec(QString::fromLatin1(kBankSchema));
     // One transaction for the rows: a new file that nobody reads yet.
     bank.exec(QStringLiteral("begin"));
@@ -41,6 +46,45 @@ int countPictures(const QVector<BankQuestion> &questions)
         [](const BankQuestion &q) { return !q.picture.isEmpty(); }));
 }
 
+// A temporary file of this program beside the target: the target's name
+// behind a dot, the process's id, and six letters of its own.
+QString temporaryPrefix(const QFileInfo &target)
+{
+    return QStringLiteral(".") + target.fileName() + QStringLiteral(".drvbank-");
+}
+
+// Removes what an import killed before its end left beside the target: its
+// temporary file and that file's journal, when the process that made them
+// is gone. A running import's files are left alone.
+void removeLeftovers(const QFileInfo &target)
+{
+    const QDir folder = target.dir();
+    const QString prefix = temporaryPrefix(target);
+    const QStringList names = folder.entryList(
+        { prefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        bool isNumber = false;
+        const qint64 pid
+            = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        // Signal 0 asks only whether the process exists.
+        if (isNumber && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// Follows a link (and a link to a link) to the file it names: the import
+// replaces that file and keeps the link.
+QString linkedFile(const QString &target)
+{
+    QFileInfo info(target);
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth == 40)
+            throw BankError(QStringLiteral("\"%1\" is a link in a circle").arg(target));
+        info = QFileInfo(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
 // The file's content on the disk before it takes the target's name.
 void syncFile(const QString &path)
 {
@@ -52,14 +96,16 @@ void syncFile(const QString &path)
 } // namespace
 
 BuildResult buildBank(
-    const QString &target, const QVector<BankQuestion> &questions, const QString &pictureFolder)
+    const QString &output, const QVector<BankQuestion> &questions, const QString &pictureFolder)
 {
+    const QString target = linkedFile(output);
     const QFileInfo targetInfo(target);
     if (!targetInfo.dir().exists())
         throw BankError(QStringLiteral("The folder of \"%1\" does not exist").arg(target));
+    removeLeftovers(targetInfo);
 
-    QTemporaryFile temporary(targetInfo.dir().filePath(
-        QStringLiteral(".") + targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    QTemporaryFile temporary(targetInfo.dir().filePath(temporaryPrefix(targetInfo)
+        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
     if (!temporary.open()) {
         throw BankError(QStringLiteral("Cannot create a file beside \"%1\": %2")
                             .arg(target, temporary.errorString()));

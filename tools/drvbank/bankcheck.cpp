@@ -41,6 +41,8 @@ public:
     {
         try {
             BankConnection bank(bankPath);
+            checkIntegrity(bank);
+            checkTableKind(bank);
             if (!checkColumns(bank))
                 return;
             ResultTable rows = bank.query(QStringLiteral("select * from tb_test"));
@@ -59,6 +61,46 @@ private:
     void add(const QString &topic, const QString &text)
     {
         m_report.findings.append({ topic, text });
+    }
+
+    // The engine's own check of the file: a damaged page or free list makes
+    // writes fail later with "database disk image is malformed".
+    void checkIntegrity(BankConnection &bank)
+    {
+        ResultTable result = bank.query(QStringLiteral("pragma integrity_check"));
+        for (; !result.eof(); result.next()) {
+            // A problem a line; the first names the database it was found in.
+            const QStringList lines
+                = result.text(QStringLiteral("integrity_check")).split(QLatin1Char('\n'));
+            for (const QString &line : lines) {
+                if (line != QLatin1String("ok") && !line.startsWith(QLatin1String("*** ")))
+                    add(QStringLiteral("integrity"),
+                        QStringLiteral("the engine's integrity check: %1").arg(line));
+            }
+        }
+    }
+
+    // tb_test must be a plain table: a view or a trigger can change, refuse
+    // or swallow what the trainer writes, and it then shows as stored what
+    // is not.
+    void checkTableKind(BankConnection &bank)
+    {
+        ResultTable objects = bank.query(
+            QStringLiteral("select type, name from sqlite_master where tbl_name = 'tb_test' "
+                           "collate nocase and type in ('view', 'trigger') order by type, name"));
+        for (; !objects.eof(); objects.next()) {
+            const QString name = objects.text(QStringLiteral("name"));
+            if (objects.text(QStringLiteral("type")) == QLatin1String("view")) {
+                add(QStringLiteral("table"),
+                    QStringLiteral("tb_test is a view, not a table: the trainer's answers and "
+                                   "marks cannot be stored in it"));
+            } else {
+                add(QStringLiteral("table"),
+                    QStringLiteral("the trigger \"%1\" on tb_test may change or refuse what "
+                                   "the trainer writes")
+                        .arg(name));
+            }
+        }
     }
 
     bool checkColumns(BankConnection &bank)
@@ -172,6 +214,21 @@ private:
         if (rows.text(QStringLiteral("question")).trimmed().isEmpty())
             add(QStringLiteral("question"),
                 QStringLiteral("%1: the question text is empty").arg(who));
+        qsizetype shown = rows.text(QStringLiteral("question")).size();
+        if (rows.value(QStringLiteral("testType")).kind == Value::Integer
+            && rows.value(QStringLiteral("testType")).integer == 1) {
+            for (const char *option : { "optionA", "optionB", "optionC", "optionD" })
+                shown += rows.text(QLatin1String(option)).size();
+        }
+        if (shown > kQuestionTextShown) {
+            add(QStringLiteral("question"),
+                QStringLiteral("%1: the question and its options hold %2 characters; the "
+                               "question label of a window of the designed size shows about %3, "
+                               "the rest is cut off")
+                    .arg(who)
+                    .arg(shown)
+                    .arg(kQuestionTextShown));
+        }
 
         checkAnswer(rows, who);
         checkPicture(rows, who);

@@ -4,10 +4,14 @@
 #include <QStringList>
 #include <QVector>
 
-// What would make the trainer misbehave on a bank: its table and columns, its
+// What would make the trainer misbehave on a bank: a file the engine's
+// integrity check finds damaged, tb_test as a view or with triggers (which
+// may change or swallow what the trainer writes), its table and columns, its
 // ids, its text encoding, its answers against the questions' kinds, empty
-// options, missing or unreadable pictures, picture names the import refuses,
-// and the counts against the ones the program's captions state.
+// options, question texts longer than the question label shows, missing or
+// unreadable pictures (pictures too costly to decode among them), picture
+// names the import refuses, and the counts against the ones the program's
+// captions state.
 
 struct CheckFinding
 {
@@ -33,6 +37,11 @@ struct CheckReport
 };
 
 CheckReport checkBank(const QString &bankPath);
+
+// About the most characters of a question's text and options that the
+// question label of a window of the designed size shows at its smallest text
+// (a picture beside it leaves room for fewer); the rest is cut off.
+inline constexpr int kQuestionTextShown = 500;
 
 // The report as plain lines: at most perTopic lines of each topic, then one
 // line saying how many more there are.

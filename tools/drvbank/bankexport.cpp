@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "core/pictureimport.h"
 
 #include <QHash>
 
@@ -59,6 +60,11 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
         if (withPictures && pic.kind == ResultTable::Value::Blob) {
             if (q.picture.isEmpty())
                 refuse(q.id, QStringLiteral("a stored picture without picName to name its file"));
+            // The same names as the import refuses: none may write outside
+            // the folder or become another file's name.
+            const QString nameProblem = storedPictureNameProblem(rows);
+            if (!nameProblem.isEmpty())
+                refuse(q.id, nameProblem);
             const auto known = pictureOf.constFind(q.picture);
             if (known == pictureOf.constEnd()) {
                 pictureOf.insert(q.picture, pic.bytes);

@@ -19,5 +19,8 @@ struct ExportedBank
 // an answer kind other than 1 or 2, or a presentation kind that does not
 // match the picture name (the format knows a picture question by its name).
 // With withPictures, also each named picture's bytes; a stored picture
-// without a name, or two different pictures under one name, is refused then.
+// without a name, under a name the picture import refuses (one that would
+// leave the folder, or bytes that are no code page 936 text), or two
+// different pictures under one name, is refused then, before anything is
+// written.
 ExportedBank exportBank(const QString &bankPath, bool withPictures);

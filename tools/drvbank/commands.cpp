@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +28,27 @@ QString lineOf(const QString &file, const LineProblem &problem)
     return problem.line > 0
         ? QStringLiteral("%1:%2: %3").arg(file).arg(problem.line).arg(problem.text)
         : QStringLiteral("%1: %2").arg(file, problem.text);
+}
+
+// A picture file of the export's folder: written under a new name beside
+// it, then renamed over it, so that a link standing under that name is
+// replaced, never followed.
+void writeIntoFolder(const QDir &folder, const QString &fileName, const QByteArray &bytes)
+{
+    const QString target = folder.filePath(fileName);
+    QTemporaryFile file(
+        folder.filePath(QStringLiteral(".") + fileName + QStringLiteral(".XXXXXX")));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()
+        || ::fsync(file.handle()) != 0)
+        throw BankError(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(
+            QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData())
+        != 0) {
+        throw BankError(QStringLiteral("cannot write %1: %2")
+                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    file.setAutoRemove(false);
 }
 
 void writeAtomically(const QString &path, const QByteArray &bytes)
@@ -121,8 +147,7 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
                 throw BankError(
                     QStringLiteral("cannot create the folder %1").arg(arguments.pictures));
             for (const auto &[name, bytes] : bank.pictures)
-                writeAtomically(
-                    QDir(arguments.pictures).filePath(name + QStringLiteral(".JPEG")), bytes);
+                writeIntoFolder(QDir(arguments.pictures), name + QStringLiteral(".JPEG"), bytes);
         }
         writeAtomically(arguments.output,
             format == FileFormat::Csv ? writeQuestionsCsv(bank.questions)

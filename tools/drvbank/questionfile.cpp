@@ -64,17 +64,21 @@ void setField(QuestionText &q, const QString &column, const QString &value)
         q.source = value;
 }
 
-// Where each element of the top-level array starts, for line numbers: the
-// JSON reader gives none. Runs on text that has already parsed.
-QVector<qsizetype> elementOffsets(const QByteArray &bytes)
+// The line each element of the top-level array starts on: the JSON reader
+// gives none. One pass over text that has already parsed, counting line ends
+// on the way, so that a file of any size is read in linear time.
+QVector<int> elementLines(const QByteArray &bytes)
 {
-    QVector<qsizetype> offsets;
+    QVector<int> lines;
+    int line = 1;
     int depth = 0;
     bool inString = false;
     bool escaped = false;
     bool expectValue = false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes.at(i);
+        if (c == '\n')
+            ++line;
         if (inString) {
             if (escaped)
                 escaped = false;
@@ -87,7 +91,7 @@ QVector<qsizetype> elementOffsets(const QByteArray &bytes)
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             continue;
         if (depth == 1 && expectValue && c != ']') {
-            offsets << i;
+            lines << line;
             expectValue = false;
         }
         if (c == '"') {
@@ -102,7 +106,7 @@ QVector<qsizetype> elementOffsets(const QByteArray &bytes)
             expectValue = true;
         }
     }
-    return offsets;
+    return lines;
 }
 
 // A JSON number as the text a CSV file would hold: whole numbers without a
@@ -322,9 +326,9 @@ QuestionFile readQuestionsJson(const QByteArray &bytes)
         return file;
     }
     const QJsonArray array = document.array();
-    const QVector<qsizetype> offsets = elementOffsets(utf8);
+    const QVector<int> lines = elementLines(utf8);
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const int line = i < offsets.size() ? lineAt(utf8, offsets.at(i)) : 0;
+        const int line = int(lines.value(i));
         if (!array.at(i).isObject()) {
             file.problems.append({ line, QStringLiteral("a question must be an object ({...})") });
             continue;

@@ -53,8 +53,10 @@ QString characterWithoutCodePage(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
+        // The form must also be one that drvbank check takes for code page
+        // 936: the converter writes "€" as the lone byte 0x80, for one.
         const QByteArray bytes = toCodePage(character);
-        if (bytes.isEmpty() || fromCodePage(bytes) != character) {
+        if (bytes.isEmpty() || !isValidCodePage(bytes) || fromCodePage(bytes) != character) {
             const QString code = QString::number(character.toUcs4().value(0), 16).toUpper();
             return QStringLiteral("\u201C%1\u201D (U+%2)")
                 .arg(character, code.rightJustified(4, QLatin1Char('0')));

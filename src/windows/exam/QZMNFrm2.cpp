@@ -223,6 +223,9 @@ void TFrmQZMN2::FormCreate()
 
 void TFrmQZMN2::FormShow()
 {
+    // Nothing of the new exam is on screen yet.
+    m_onScreenNumber.clear();
+    m_onScreenId.clear();
     lblTimeout->setText(QString::fromLatin1(kExamDuration));
     tmTimeout->start(1000);
     ClearUserAnswers();

@@ -127,4 +127,9 @@ private:
     void moveBy(int step);
 
     ReadAloud *m_readAloud = nullptr;
+    // The question on screen, as the cell it was shown for reads (number and
+    // id): an answer is taken only while that cell is current. Empty at the
+    // start of an exam and while a display is under way.
+    QString m_onScreenNumber;
+    QString m_onScreenId;
 };

@@ -32,6 +32,9 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
     if (row.rowCount() == 0)
         return;
 
+    // A display that fails halfway leaves no question to answer.
+    m_onScreenNumber.clear();
+    m_onScreenId.clear();
     lblUserAnswer->clear();
     imgCorrect->hide();
     imgWrong->hide();
@@ -52,6 +55,8 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
     lblQuestion->setText(examQuestionText(number, q));
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(q.userAnswer);
+    m_onScreenNumber = number;
+    m_onScreenId = id;
 
     // Shown again after an answer: the answer is fixed, and a wrong one
     // reveals the correct answer.
@@ -81,7 +86,8 @@ void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
     if (text.isEmpty())
         return;
     const CellRef ref = readCell(text);
-    if (ref.id.isEmpty())
+    // The answer is for the question on screen, and only while its cell is current.
+    if (ref.id.isEmpty() || ref.number != m_onScreenNumber || ref.id != m_onScreenId)
         return;
     // Both writes come first: a failed one is reported and leaves the
     // screen and the card as they were.

@@ -180,6 +180,9 @@ void TFrmMain::createControls()
         b->setFont(tahomaFont(16, true));
         setTextColor(b, Qt::black);
     }
+    // The answer labels and icons keep to the left edge, under the question:
+    // anchored right like the buttons, the correct answer would land on the
+    // options row (the delay list and the check boxes) of a wider window.
     Label8 = label("Label8", QStringLiteral("您的答案:____"), 119, 393, font(), kDarkShadow);
     lblUserAnswer
         = label("lblUserAnswer", QStringLiteral("A"), 176, 383, tahomaFont(19, true), kGreen);

@@ -168,6 +168,10 @@ private:
         QString id;
     };
     Shown m_justShown;
+    // The question on screen, as the cell it was shown for reads: an answer
+    // is taken only while that cell is current. Empty before the first
+    // question is shown and while a display is under way.
+    Shown m_onScreen;
     bool m_shown = false;
     // A move of the timed advance is running (or its error is on screen).
     bool m_autoNextMoving = false;

@@ -17,6 +17,10 @@ void TFrmMain::AnswerQuestion(const QString &answer)
     if (isBlankCell(current))
         return;
     const CellRef ref = readCell(current);
+    // The answer is for the question on screen, and only while its cell is
+    // current: a cell whose question could not be shown takes none.
+    if (ref.number != m_onScreen.number || ref.id != m_onScreen.id)
+        return;
     // Stored first: a write the bank refuses ends here, before anything shows it.
     StoreUserAnswer(ref.id, answer);
     lblUserAnswer->setText(answer);

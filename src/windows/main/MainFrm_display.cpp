@@ -19,6 +19,8 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     if (row.rowCount() == 0)
         return;
 
+    // A display that fails halfway leaves no question to answer.
+    m_onScreen = {};
     lblUserAnswer->clear();
     imgCorrect->hide();
     imgWrong->hide();
@@ -40,6 +42,7 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     lblQuestion->setText(practiceQuestionText(number, q));
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(q.userAnswer);
+    m_onScreen = { number, id };
 
     switch (answerState(q.userAnswer, q.answer)) {
     case AnswerState::Right:

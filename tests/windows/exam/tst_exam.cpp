@@ -38,21 +38,6 @@ bool visible(QWidget *w)
     return w->isVisibleTo(w->window());
 }
 
-// Runs body once window is the modal window on top, i.e. inside its exec().
-void whenModal(QWidget *window, std::function<void()> body)
-{
-    auto *poll = new QTimer(window);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, window, [=] {
-        if (QApplication::activeModalWidget() != window)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        body();
-    });
-    poll->start();
-}
-
 // Starts an exam with the window shown non-modally. The countdown runs, but
 // slowly enough that only the tests' own calls of its handler count.
 void startExam()
@@ -133,6 +118,7 @@ private slots:
     void smallBank();
     void failedWriteChangesNothing_data();
     void failedWriteChangesNothing();
+    void cellWithoutQuestionTakesNoAnswer();
     void keysEqualButtons_data();
     void keysEqualButtons();
     void realBankExam();
@@ -803,6 +789,34 @@ void TestExam::failedWriteChangesNothing()
     QVERIFY(!visible(exam()->imgCorrect) && !visible(exam()->imgWrong));
 }
 
+// A question of the paper taken out of the bank during the exam: its cell
+// shows nothing, so the question before it stays on screen and no answer
+// may be judged against that one.
+void TestExam::cellWithoutQuestionTakesNoAnswer()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    MessageLog log;
+    startProgram();
+    ::startExam();
+    const QString gone = readCell(cellAt(2)).id;
+    bankExec(dir.bankPath(), "delete from tb_test where id=" + gone);
+    const QString onScreen = exam()->lblQuestion->text();
+    exam()->btnNext->click();
+    QCOMPARE(currentPosition(exam()), 2);
+    QCOMPARE(exam()->lblQuestion->text(), onScreen);
+    for (QPushButton *b : { exam()->btnA, exam()->btnB, exam()->btnCorrect, exam()->btnWrong })
+        b->click();
+    QCOMPARE(log.errors, QStringList());
+    QCOMPARE(cellAt(2), examCellText("2", gone));
+    QCOMPARE(cellAt(1), examCellText("1", readCell(cellAt(1)).id));
+    QCOMPARE(exam()->lblUserAnswer->text(), QString());
+    QCOMPARE(bankValue(dir.bankPath(),
+                 "select count(*) from tb_test where userAnswer<>'' or easyWrong='Y'")
+                 .toInt(),
+        0);
+}
+
 void TestExam::keysEqualButtons_data()
 {
     QTest::addColumn<int>("position"); // choice questions at odd ids; see below
@@ -825,8 +839,11 @@ void TestExam::keysEqualButtons_data()
     QTest::newRow("A on a fixed question does nothing")
         << 5 << true << true << int(Qt::Key_A) << false << "" << 5;
     QTest::newRow("Page Down") << 5 << true << false << int(Qt::Key_PageDown) << false << "" << 6;
-    QTest::newRow("Page Down on the card")
-        << 5 << true << false << int(Qt::Key_PageDown) << true << "" << 6;
+    // The card pages its own selection: its five rows are one page.
+    QTest::newRow("Page Down on the card pages the card")
+        << 5 << true << false << int(Qt::Key_PageDown) << true << "" << 85;
+    QTest::newRow("Page Up on the card pages the card")
+        << 45 << true << false << int(Qt::Key_PageUp) << true << "" << 5;
     QTest::newRow("Page Up") << 5 << true << false << int(Qt::Key_PageUp) << false << "" << 4;
     QTest::newRow("Right off the card")
         << 5 << true << false << int(Qt::Key_Right) << false << "" << 6;

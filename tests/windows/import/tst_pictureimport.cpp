@@ -10,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,6 +54,26 @@ QString pictureFileOf(int id)
     return pictureFilePath(pictureFolder(), QString("P%1").arg(id, 4, 10, QChar('0')));
 }
 
+// drvbank import of the questions 1 to 3 of sampleRows(3) (question 3 names
+// P0003) with the picture folder: its complaint, empty when it succeeded.
+QString drvbankImportComplaint(const QString &folder, const QString &bank)
+{
+    const QString rows = QDir(QFileInfo(bank).dir()).filePath("rows.csv");
+    writeFile(rows,
+        "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,picture\n"
+        "1,choice,一,甲,乙,丙,丁,A,1,\n"
+        "2,truefalse,二,,,,,错,1,\n"
+        "3,choice,三,甲,乙,丙,丁,C,1,P0003\n");
+    QProcess process;
+    process.start(DRVBANK_EXE, { "import", rows, "--pictures", folder, "-o", bank });
+    if (!process.waitForFinished(60000))
+        return "drvbank did not finish";
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (process.exitCode() == 0)
+        return err.isEmpty() ? QString() : "exit 0, yet: " + err;
+    return err.section('\n', 0, 0).remove(QRegularExpression("^drvbank: "));
+}
+
 } // namespace
 
 class TestPictureImport : public QObject
@@ -69,6 +92,9 @@ private slots:
     void absentOrEmptyNamesAreUntouched();
     void namesLeavingTheFolderAreRefused_data();
     void namesLeavingTheFolderAreRefused();
+    void nameWithAnIncompleteCharacterIsRefused();
+    void onlyPictureFilesAreRead_data();
+    void onlyPictureFilesAreRead();
     void noPictureNamesCountsZero();
     void missingBankStoresNothing();
     void realBankPicturesRestored();
@@ -245,6 +271,113 @@ void TestPictureImport::namesLeavingTheFolderAreRefused()
     QVERIFY2(m_log->errors.first().contains("\"" + name + "\""), qPrintable(m_log->errors.first()));
     for (int id : ids)
         QCOMPARE(storedPicture(m_dir->bankPath(), id), kOldPicture.toLatin1());
+}
+
+// A name whose last byte begins a code page 936 character that never comes
+// would read as the name without it: another file, which is there.
+void TestPictureImport::nameWithAnIncompleteCharacterIsRefused()
+{
+    const QVector<int> ids = prepareBankAndPictures(*m_dir, 12);
+    bankExec(m_dir->bankPath(),
+        QString("update tb_test set picName=cast(x'%1' as text) where id=%2")
+            .arg(QString::fromLatin1(
+                     QString("P%1").arg(ids.first(), 4, 10, QChar('0')).toLatin1().toHex())
+                + "81")
+            .arg(ids.last()));
+    clickImport();
+    QCOMPARE(m_log->messages, QStringList());
+    QCOMPARE(m_log->errors.size(), 1);
+    QVERIFY2(m_log->errors.first().contains(QString("Question %1: ").arg(ids.last())),
+        qPrintable(m_log->errors.first()));
+    QVERIFY2(m_log->errors.first().contains("not valid code page 936 text"),
+        qPrintable(m_log->errors.first()));
+    for (int id : ids)
+        QCOMPARE(storedPicture(m_dir->bankPath(), id), kOldPicture.toLatin1());
+}
+
+void TestPictureImport::onlyPictureFilesAreRead_data()
+{
+    // What stands in the picture folder under question 3's name, P0003.JPEG.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal"); // empty: stored
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is a FIFO, not a picture file";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder, not a picture file";
+    QTest::newRow("a link to a device") << "/dev/zero"
+                                        << "outside the picture folder";
+    QTest::newRow("a link to a picture outside the folder") << "../outside.JPEG"
+                                                            << "outside the picture folder";
+    QTest::newRow("a link to nothing") << "missing.JPEG"
+                                       << "is a link to nothing";
+    QTest::newRow("a file over the size limit")
+        << "huge" << QString("holds %1 bytes, more than the 4 MB").arg(kMaxPictureFileBytes + 1);
+    QTest::newRow("bytes that are no picture")
+        << "text"
+        << "is no picture the trainer can show: Picture could not be read";
+    QTest::newRow("a picture too costly to decode")
+        << "scans" << "is no picture the trainer can show: Picture too costly to decode";
+    QTest::newRow("a link to a picture inside the folder") << "inside.JPEG" << QString();
+    QTest::newRow("a picture of the largest size allowed") << "largest" << QString();
+}
+
+// The window and drvbank import read the picture folder through one routine:
+// both refuse the same files with the same words, naming the file, and
+// neither waits for ever on a FIFO nor reads a device without end.
+void TestPictureImport::onlyPictureFilesAreRead()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    createBank(m_dir->path(), sampleRows(3));
+    const QDir folder(pictureFolder());
+    QVERIFY(QDir().mkpath(folder.path()));
+    const QString path = pictureFileOf(3);
+    QByteArray expected = jpegBytes(QSize(90, 60), Qt::darkGreen);
+    writeFile(QDir(m_dir->path()).filePath("outside.JPEG"), expected);
+    writeFile(folder.filePath("inside.JPEG"), expected);
+    if (file == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (file == "folder") {
+        QVERIFY(folder.mkdir("P0003.JPEG"));
+    } else if (file == "huge") {
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxPictureFileBytes + 1));
+    } else if (file == "scans") {
+        writeFile(path, progressiveJpegBytes(QSize(1200, 900), 100000));
+    } else if (file == "text") {
+        writeFile(path, "a text file, no picture\n");
+    } else if (file == "largest") {
+        // A real picture padded to the limit: what follows its end marker
+        // is no part of the picture.
+        expected = jpegBytes(QSize(300, 200), Qt::darkRed);
+        expected.append(QByteArray(kMaxPictureFileBytes - expected.size(), '\0'));
+        writeFile(path, expected);
+    } else {
+        QVERIFY(QFile::link(file, path));
+    }
+    const QByteArray before = storedPicture(m_dir->bankPath(), 3);
+
+    clickImport();
+    if (refusal.isEmpty()) {
+        QCOMPARE(m_log->errors, QStringList());
+        QCOMPARE(m_log->messages, QStringList { "成功导入图片数量:1" });
+        QCOMPARE(storedPicture(m_dir->bankPath(), 3), expected);
+    } else {
+        QCOMPARE(m_log->messages, QStringList());
+        QCOMPARE(m_log->errors.size(), 1);
+        const QString error = m_log->errors.first();
+        QVERIFY2(error.startsWith("The picture file \"" + path + "\" "), qPrintable(error));
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(storedPicture(m_dir->bankPath(), 3), before);
+    }
+
+    // drvbank import: the same answer, and a refused import writes nothing.
+    const QString built = QDir(m_dir->path()).filePath("built.db");
+    const QString complaint = drvbankImportComplaint(folder.path(), built);
+    QCOMPARE(complaint, refusal.isEmpty() ? QString() : m_log->errors.value(0));
+    QCOMPARE(QFile::exists(built), refusal.isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList({ ".built*" }, QDir::AllEntries | QDir::Hidden),
+        QStringList());
 }
 
 void TestPictureImport::noPictureNamesCountsZero()

@@ -53,6 +53,8 @@ private slots:
     void listModeUsesHiddenIds();
     void listOfTwentyWrapsToFirst();
     void blankCell();
+    void cellWithoutQuestionTakesNoAnswer_data();
+    void cellWithoutQuestionTakesNoAnswer();
     void decisionTable_data();
     void decisionTable();
     void answeringAgainReplaces();
@@ -61,6 +63,7 @@ private slots:
     void revealAcrossMoves();
     void keysEqualButtons_data();
     void keysEqualButtons();
+    void pageKeysOnTheCard();
     void realBankWalk();
 };
 
@@ -202,6 +205,71 @@ void TestPractice::blankCell()
     QVERIFY(FrmMain->sg->cell(10, 0).isEmpty());
     FrmMain->btnNext->click();
     QCOMPARE(currentPosition(FrmMain), 1);
+}
+
+void TestPractice::cellWithoutQuestionTakesNoAnswer_data()
+{
+    QTest::addColumn<int>("questions"); // a bank of ids 1 to questions
+    QTest::addColumn<int>("deleted"); // then this id taken out (0: none)
+    QTest::addColumn<QString>("move"); // "page down", "next", "random" or a cell to click
+    QTest::newRow("question 2 deleted, Page Down") << 12 << 2 << "page down";
+    QTest::newRow("a bank of one question, 下一题") << 1 << 0 << "next";
+    QTest::newRow("a bank of 99 questions, cell 150 clicked") << 99 << 0 << "150";
+    QTest::newRow("a bank of 99 questions, random practice") << 99 << 0 << "random";
+}
+
+// The card's current cell names a question the bank lacks, so the question
+// on screen stays: no answer key may judge it against that question.
+void TestPractice::cellWithoutQuestionTakesNoAnswer()
+{
+    QFETCH(int, questions);
+    QFETCH(int, deleted);
+    QFETCH(QString, move);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(questions));
+    if (deleted)
+        bankExec(dir.bankPath(), QString("delete from tb_test where id=%1").arg(deleted));
+    MessageLog log;
+    startProgram();
+    FrmMain->activateWindow();
+    if (move == "page down") {
+        FrmMain->btnSaveWrong->setFocus();
+        QTest::keyClick(FrmMain->btnSaveWrong, Qt::Key_PageDown);
+    } else if (move == "next") {
+        FrmMain->btnNext->click();
+    } else if (move == "random") {
+        seedQuestionDraws(3);
+        FrmMain->sbtnSJLX->click();
+        while (currentPosition(FrmMain) <= questions)
+            FrmMain->btnNext->click();
+    } else {
+        const int cell = move.toInt() - 1;
+        QTest::mouseClick(FrmMain->sg->viewport(), Qt::LeftButton, {},
+            FrmMain->sg->visualRect(FrmMain->sg->model()->index(cell / 20, cell % 20)).center());
+    }
+    const int position = currentPosition(FrmMain);
+    QVERIFY(position > questions || position == deleted);
+    const QString cell = FrmMain->sg->currentText();
+    const QString onScreen = FrmMain->lblQuestion->text();
+
+    for (QPushButton *b : { FrmMain->btnA, FrmMain->btnB, FrmMain->btnCorrect, FrmMain->btnWrong })
+        b->click();
+    QTest::keyClick(FrmMain->btnSaveWrong, Qt::Key_C);
+    // Nothing judged, shown or stored, and no box: the keys do nothing here.
+    QCOMPARE(log.errors, QStringList());
+    QCOMPARE(FrmMain->sg->currentText(), cell);
+    QCOMPARE(FrmMain->lblUserAnswer->text(), QString());
+    QVERIFY(!FrmMain->imgCorrect->isVisibleTo(FrmMain) && !FrmMain->imgWrong->isVisibleTo(FrmMain));
+    QCOMPARE(FrmMain->lblQuestion->text(), onScreen);
+    QCOMPARE(
+        bankValue(dir.bankPath(), "select count(*) from tb_test where userAnswer<>''").toInt(), 0);
+
+    // Back on a question that is there, answers count again.
+    FrmMain->btnPre->click();
+    FrmMain->SelectCardCell("1");
+    FrmMain->btnA->click();
+    QCOMPARE(stored(dir.bankPath(), 1), QString("A"));
+    QVERIFY(FrmMain->sg->cell(0, 0).contains(kRightMark));
 }
 
 void TestPractice::decisionTable_data()
@@ -405,6 +473,27 @@ void TestPractice::keysEqualButtons()
     FrmMain->sg->setFocus();
     QTest::keyClick(FrmMain->sg, Qt::Key_Right);
     QCOMPARE(currentPosition(FrmMain), position + 1);
+}
+
+void TestPractice::pageKeysOnTheCard()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(902));
+    startProgram();
+    FrmMain->activateWindow();
+    FrmMain->SelectCardCell("3");
+    FrmMain->sg->setFocus();
+    // A page is the card's rows in view, at least one: the selection goes
+    // down by that many rows and the question of the new cell is shown.
+    QTest::keyClick(FrmMain->sg, Qt::Key_PageDown);
+    const int paged = currentPosition(FrmMain);
+    QVERIFY2(paged > 20 && (paged - 3) % 20 == 0, qPrintable(QString::number(paged)));
+    QVERIFY(FrmMain->lblQuestion->text().startsWith(QString::number(paged) + "."));
+    QTest::keyClick(FrmMain->sg, Qt::Key_PageUp);
+    QCOMPARE(currentPosition(FrmMain), 3);
+    QVERIFY(FrmMain->lblQuestion->text().startsWith("3."));
+    QTest::keyClick(FrmMain->sg, Qt::Key_PageUp); // the first row is the edge
+    QCOMPARE(currentPosition(FrmMain), 3);
 }
 
 void TestPractice::realBankWalk()

@@ -7,17 +7,20 @@
 #include "program.h"
 #include "testbank.h"
 #include "windows/exam/ExamCard.h"
+#include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
 #include "windows/viewer/BigImgFrm.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -79,6 +82,8 @@ private slots:
     void openViewerFollowsNextPicture();
     void clickHidesAndReopensCentred();
     void usableWhileTheExamIsModal();
+    void usableOnceTheExamIsScored();
+    void usableWhenAModalWindowOpensLater();
     void practicePictureSharesTheViewer();
     void opensNoLargerThanTheScreen();
     void zoomsWithKeysAndWheel();
@@ -193,6 +198,55 @@ void TestPictureViewer::usableWhileTheExamIsModal()
     FrmQZMN2->execCentred();
     QVERIFY(opened);
     QVERIFY(!blocked);
+}
+
+// Opened from the exam, which is then scored: the notice is the modal window
+// in front again, and the viewer (the exam's until then) still takes clicks.
+void TestPictureViewer::usableOnceTheExamIsScored()
+{
+    BankDir dir;
+    pictureBank(dir.path());
+    MessageLog log;
+    startProgram();
+    bool opened = false, closed = false;
+    whenModal(FrmQZMN1, [] { FrmQZMN1->btnOK->click(); });
+    whenModal(FrmQZMN2, [&] {
+        showQuestionWithPicture(true);
+        FrmQZMN2->imgTestClick();
+        opened = FrmBigImg->isVisible();
+        FrmQZMN2->ScoreExam();
+        // The notice in front again: a click through the window system,
+        // which drops input to windows a modal window blocks.
+        whenModal(FrmQZMN1, [&] {
+            QTest::mouseClick(FrmBigImg->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+            closed = !FrmBigImg->isVisible();
+            FrmQZMN1->close();
+        });
+    });
+    FrmQZMN1->exec();
+    QVERIFY(opened);
+    QCOMPARE(log.messages.size(), 1); // the score
+    QVERIFY(closed);
+}
+
+// Opened from practice, then a modal window opens: the viewer goes on taking
+// clicks.
+void TestPictureViewer::usableWhenAModalWindowOpensLater()
+{
+    BankDir dir;
+    pictureBank(dir.path());
+    startProgram();
+    FrmMain->ShowQuestion("3", "3");
+    FrmMain->imgTestClick();
+    QVERIFY(FrmBigImg->isVisible());
+    bool closed = false;
+    whenModal(FrmQZMN1, [&] {
+        QTest::mouseClick(FrmBigImg->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        closed = !FrmBigImg->isVisible();
+        FrmQZMN1->close();
+    });
+    FrmQZMN1->exec();
+    QVERIFY(closed);
 }
 
 void TestPictureViewer::practicePictureSharesTheViewer()
