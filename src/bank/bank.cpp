@@ -142,9 +142,26 @@ QString DBFilePath(const QString &fileName)
     return QDir::currentPath() + QDir::separator() + fileName;
 }
 
+namespace {
+
+// The bank set by setBankFile; empty for the current directory's drv2013.db.
+QString &chosenBankFile()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
 QString BankFilePath()
 {
-    return DBFilePath(QLatin1String(kBankFileName));
+    const QString &chosen = chosenBankFile();
+    return chosen.isEmpty() ? DBFilePath(QLatin1String(kBankFileName)) : chosen;
+}
+
+void setBankFile(const QString &path)
+{
+    chosenBankFile() = path;
 }
 
 BankConnection::BankConnection(const QString &path, Mode mode)
@@ -238,7 +255,8 @@ bool ExecOnFile(
 
 bool ExecBank(const QString &sql, const QVariantList &params, QString *error)
 {
-    return ExecOnFile(QLatin1String(kBankFileName), sql, params, error);
+    BankConnection connection(BankFilePath());
+    return connection.tryExec(sql, params, error);
 }
 
 void WriteBank(const QString &sql, const QVariantList &params)

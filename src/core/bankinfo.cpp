@@ -14,3 +14,19 @@ BankInfo readBankInfo(const QString &bankPath)
         values.insert(rows.text(QStringLiteral("name")), rows.text(QStringLiteral("value")));
     return BankInfo(std::move(values));
 }
+
+QStringList infoNames()
+{
+    using namespace InfoName;
+    return { Title, Subject, Classes, Demo, ExamQuestions, ExamMinutes, PassScore, PointsTrueFalse,
+        PointsChoice, PointsMultiple, ExamTrueFalse, ExamChoice, ExamMultiple };
+}
+
+BankInfo openBankInfo()
+{
+    try {
+        return readBankInfo(BankFilePath());
+    } catch (const std::exception &) {
+        return {};
+    }
+}

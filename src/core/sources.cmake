@@ -1,10 +1,14 @@
 list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.h
+    ${CMAKE_CURRENT_LIST_DIR}/captions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
     ${CMAKE_CURRENT_LIST_DIR}/clocktext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clocktext.h
+    ${CMAKE_CURRENT_LIST_DIR}/exampaper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/exampaper.h
     ${CMAKE_CURRENT_LIST_DIR}/examrules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/examrules.h
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.cpp
@@ -17,6 +21,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pictureimport.h
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question.h
+    ${CMAKE_CURRENT_LIST_DIR}/questioncounts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/questioncounts.h
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp

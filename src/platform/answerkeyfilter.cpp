@@ -25,6 +25,8 @@ AnswerKeyFilter::AnswerKeyFilter(QWidget *window, QWidget *card, const Buttons &
             return choice ? buttons.c : nullptr;
         case KeyCommand::Answer4:
             return choice ? buttons.d : nullptr;
+        case KeyCommand::Confirm:
+            return buttons.confirm;
         case KeyCommand::Next:
             return buttons.next;
         case KeyCommand::Previous:

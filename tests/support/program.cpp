@@ -5,6 +5,9 @@
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
 
+#include <QApplication>
+#include <QTimer>
+
 void startProgram()
 {
     static bool skinned = false;
@@ -14,6 +17,20 @@ void startProgram()
     }
     createWindows();
     FrmMain->show();
+}
+
+void whenModal(QWidget *window, std::function<void()> body)
+{
+    auto *poll = new QTimer(window);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, window, [=] {
+        if (QApplication::activeModalWidget() != window)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        body();
+    });
+    poll->start();
 }
 
 void stopProgram()
@@ -35,6 +52,8 @@ int currentPosition(QWidget *window)
 
 QString wrongAnswerTo(const QString &right)
 {
+    if (right.size() > 1 && right.at(0).isLetter() && right.at(0).unicode() < 128)
+        return right.chopped(1);
     if (right == QStringLiteral("对"))
         return QStringLiteral("错");
     if (right == QStringLiteral("错"))

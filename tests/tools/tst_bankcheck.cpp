@@ -9,40 +9,6 @@
 
 namespace {
 
-// 902 questions at the counts the program's captions state: chapters
-// 337/269/187/109, 450 text and 452 picture questions, 547 choice and 355
-// true/false questions.
-QVector<QuestionRow> soundRows()
-{
-    static const QByteArray picture = jpegBytes(QSize(40, 20));
-    static const char *letters[] = { "A", "B", "C", "D" };
-    QVector<QuestionRow> rows;
-    for (int id = 1; id <= 902; ++id) {
-        QuestionRow row;
-        row.id = id;
-        row.bigCategory = id <= 337 ? 1 : id <= 606 ? 2 : id <= 793 ? 3 : 4;
-        const bool choice = id <= 547;
-        row.testType = choice ? 1 : 2;
-        row.question = QStringLiteral("第%1题：机动车在道路上行驶应当怎样？").arg(id);
-        if (choice) {
-            row.optionA = QStringLiteral("甲");
-            row.optionB = QStringLiteral("乙");
-            row.optionC = QStringLiteral("丙");
-            row.optionD = QStringLiteral("丁");
-            row.answer = letters[id % 4];
-        } else {
-            row.answer = id % 2 ? QStringLiteral("对") : QStringLiteral("错");
-        }
-        if (id % 2 == 0 || id == 1) {
-            row.testCategory = 2;
-            row.pic = picture;
-            row.picName = QStringLiteral("P%1").arg(id);
-        }
-        rows.append(row);
-    }
-    return rows;
-}
-
 QString joined(const CheckReport &report)
 {
     QStringList lines;
@@ -74,7 +40,7 @@ private:
 void TestBankCheck::initTestCase()
 {
     QDir(m_dir.path()).mkdir("sound");
-    m_sound = createBank(m_dir.filePath("sound"), soundRows());
+    m_sound = createBank(m_dir.filePath("sound"), designedRows());
 }
 
 void TestBankCheck::soundBank()

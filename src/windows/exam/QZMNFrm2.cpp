@@ -3,8 +3,10 @@
 #include "windows/exam/QZMNFrm2.h"
 
 #include "bank/bank.h"
-#include "bank/statements.h"
+#include "core/bankinfo.h"
+#include "core/captions.h"
 #include "core/cardtext.h"
+#include "core/exampaper.h"
 #include "core/examrules.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -24,6 +26,9 @@
 namespace {
 
 constexpr QSize kClientSize(1004, 658);
+// The answer labels' designed width, and where the result icons stand.
+constexpr int kAnswerWidth = 22;
+constexpr int kIconX = 129;
 
 } // namespace
 
@@ -108,16 +113,16 @@ void TFrmQZMN2::createControls()
     imgTest = picture(gb, "imgTest", QString(), 497, 67, 352, 198);
     Label1 = label(gb, "Label1", QStringLiteral("您的答案:"), 10, 302, tahomaFont(19, true));
     lblUserAnswer = label(gb, "lblUserAnswer", QString(), 106, 301, tahomaFont(20, true));
-    lblUserAnswer->resize(22, QFontMetrics(lblUserAnswer->font()).height());
-    imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), 129, 301, 24, 24);
+    lblUserAnswer->resize(kAnswerWidth, QFontMetrics(lblUserAnswer->font()).height());
+    imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), kIconX, 301, 24, 24);
     imgCorrect->hide();
-    imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), 129, 301, 24, 24);
+    imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), kIconX, 301, 24, 24);
     imgWrong->hide();
     lblAnswerCaption = label(
         gb, "lblAnswerCaption", QStringLiteral("正确答案:"), 226, 301, tahomaFont(19, true));
     lblAnswerCaption->hide();
     lblAnswer = label(gb, "lblAnswer", QString(), 322, 300, tahomaFont(20, true));
-    lblAnswer->resize(22, QFontMetrics(lblAnswer->font()).height());
+    lblAnswer->resize(kAnswerWidth, QFontMetrics(lblAnswer->font()).height());
     lblAnswer->hide();
     lblSelect = label(gb, "lblSelect", QStringLiteral("选择:"), 554, 301, tahomaFont(19, true));
 
@@ -134,6 +139,10 @@ void TFrmQZMN2::createControls()
     btnD = answerButton("btnD", QStringLiteral("D"), 793, QStringLiteral("D 或 4"));
     btnCorrect = answerButton("btnCorrect", QStringLiteral("√"), 732, QStringLiteral("A 或 1"));
     btnWrong = answerButton("btnWrong", QStringLiteral("X"), 794, QStringLiteral("B 或 2"));
+    // In the answer row between the correct answer's place and "选择:".
+    btnConfirm = answerButton("btnConfirm", QStringLiteral("确定"), 470, QStringLiteral("Enter"));
+    btnConfirm->resize(75, 40);
+    btnConfirm->hide();
 
     // The question text wraps beside the picture and stops above the answer row.
     lblQuestion->flowAround(imgTest, btnA);
@@ -174,6 +183,8 @@ void TFrmQZMN2::connectControls()
     onSignal(btnD, &QPushButton::clicked, this, &TFrmQZMN2::btnDClick);
     onSignal(btnCorrect, &QPushButton::clicked, this, &TFrmQZMN2::btnCorrectClick);
     onSignal(btnWrong, &QPushButton::clicked, this, &TFrmQZMN2::btnWrongClick);
+    onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmQZMN2::btnConfirmClick);
+    answerButtons().connectConfirm(this);
     onSignal(btnPre, &QPushButton::clicked, this, &TFrmQZMN2::btnPreClick);
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmQZMN2::btnNextClick);
     onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmQZMN2::btnSubmitClick);
@@ -184,6 +195,17 @@ void TFrmQZMN2::connectControls()
     sg->setDrawCallback([this](QPainter *painter, const QRect &rect, int col, int row,
                             bool selected) { sgDrawCell(painter, rect, col, row, selected); });
     connectKeys();
+}
+
+AnswerButtons TFrmQZMN2::answerButtons() const
+{
+    return { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnConfirm };
+}
+
+void TFrmQZMN2::fitAnswerLabels()
+{
+    fitAnswerLabel(lblUserAnswer, kAnswerWidth, { imgCorrect, imgWrong }, kIconX);
+    fitAnswerLabel(lblAnswer, kAnswerWidth, {}, 0);
 }
 
 void TFrmQZMN2::execCentred()
@@ -204,12 +226,16 @@ void TFrmQZMN2::FormCreate()
 
 void TFrmQZMN2::FormShow()
 {
-    lblTimeout->setText(QString::fromLatin1(kExamDuration));
+    // The bank's own rules, the described ones where it has none.
+    const BankInfo info = openBankInfo();
+    const ExamRules rules = examRules(info);
+    setWindowTitle(examWindowTitle(info));
+    lblTimeout->setText(rules.duration());
     tmTimeout->start(1000);
     ClearUserAnswers();
-    ResultTable paper = QueryBank(QLatin1String(kPaperStatement));
-    // A bank of fewer than 100 questions leaves the rest of the card empty.
-    sg->fill(paper);
+    // A bank with fewer questions (of a kind) than the rules ask gives a
+    // shorter paper, with the pass mark scaled to it.
+    sg->fill(drawPaper(rules));
     SelectCardCell(QStringLiteral("1"));
     const CellRef first = readCell(sg->currentText());
     if (!first.isEmpty())

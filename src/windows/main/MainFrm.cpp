@@ -1,6 +1,10 @@
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
+#include "bank/statements.h"
+#include "core/bankinfo.h"
+#include "core/captions.h"
+#include "core/cardtext.h"
 #include "core/maker.h"
 #include "platform/anchors.h"
 #include "platform/answerkeyfilter.h"
@@ -27,6 +31,13 @@ namespace {
 
 constexpr QSize kClientSize(939, 668);
 
+// The bank the window was designed for: its card stands until a bank is read.
+constexpr int kDesignedQuestions = 902;
+constexpr int kTestTypeX = 503;
+// The answer labels' designed width, and where the result icons stand.
+constexpr int kAnswerWidth = 25;
+constexpr int kIconX = 201;
+
 const QString kTikuCaption
     = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
 
@@ -37,7 +48,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     , m_anchors(new AnchorLayout(kClientSize))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件"));
+    setWindowTitle(mainWindowTitle(BankInfo()));
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
@@ -86,8 +97,7 @@ void TFrmMain::createControls()
     Image1->setPixmap(QPixmap(QStringLiteral(":/car.png")));
     place(Image1, "Image1", 0, 0, 142, 80);
     lblName = label("lblName", QString::fromUtf8(kMakerName), 154, 11, titleFont(45), kGreen);
-    Label2 = label("Label2", QStringLiteral("2013最新驾校科目一理论模拟考试系统"), 359, 11,
-        titleFont(24), kGreen);
+    Label2 = label("Label2", titleLine(BankInfo()), 359, 11, titleFont(24), kGreen);
     // Faces differ in how high they sit in their line: put the large title's
     // baseline where the designed face has it, clear of the address below.
     lblName->move(lblName->x(), 11 + qRound(45 * 0.86) - lblName->fontMetrics().ascent());
@@ -127,7 +137,8 @@ void TFrmMain::createControls()
 
     // Question area
     lblTiku = label("lblTiku", kTikuCaption, 138, 90, font(), kDarkShadow);
-    lblTestType = label("lblTestType", QStringLiteral("lblTestType"), 503, 90, font(), kDarkShadow);
+    lblTestType
+        = label("lblTestType", QStringLiteral("lblTestType"), kTestTypeX, 90, font(), kDarkShadow);
     lblTestType->resize(200, lblTestType->height());
     if (lblTestType->x() < lblTiku->geometry().right() + 8)
         lblTestType->move(lblTiku->geometry().right() + 8, lblTestType->y());
@@ -161,25 +172,28 @@ void TFrmMain::createControls()
         b->setFont(tahomaFont(16, true));
         setTextColor(b, Qt::black);
     }
+    // Left of the answer row's buttons, clear of a long answer and its icon.
+    btnConfirm = button("btnConfirm", QStringLiteral("确定"), 300, 75);
+    btnConfirm->hide();
     Label8 = label("Label8", QStringLiteral("您的答案:____"), 119, 393, font(), kDarkShadow);
     lblUserAnswer
         = label("lblUserAnswer", QStringLiteral("A"), 176, 383, tahomaFont(19, true), kGreen);
-    lblUserAnswer->resize(25, lblUserAnswer->height());
+    lblUserAnswer->resize(kAnswerWidth, lblUserAnswer->height());
     imgCorrect = new PictureBox(this);
     imgCorrect->setImage(QImage(QStringLiteral(":/tick.png")));
     imgCorrect->setFit(PictureBox::Fit::Stretch);
-    place(imgCorrect, "imgCorrect", 201, 382, 24, 24);
+    place(imgCorrect, "imgCorrect", kIconX, 382, 24, 24);
     imgCorrect->hide();
     imgWrong = new PictureBox(this);
     imgWrong->setImage(QImage(QStringLiteral(":/cross.png")));
     imgWrong->setFit(PictureBox::Fit::Stretch);
-    place(imgWrong, "imgWrong", 201, 382, 24, 24);
+    place(imgWrong, "imgWrong", kIconX, 382, 24, 24);
     imgWrong->hide();
     Bevel2 = line("Bevel2", QFrame::HLine, 116, 413, 823, 2, A::Left | A::Top | A::Right);
     lblCorrectAnswerCaption = label(
         "lblCorrectAnswerCaption", QStringLiteral("正确答案:____"), 119, 426, font(), kDarkShadow);
     lblAnswer = label("lblAnswer", QStringLiteral("A"), 176, 416, tahomaFont(19, true), kGreen);
-    lblAnswer->resize(25, lblAnswer->height());
+    lblAnswer->resize(kAnswerWidth, lblAnswer->height());
 
     // Options row and answer card
     lblAutoNext = label("lblAutoNext", QStringLiteral("0"), 362, 421, tahomaFont(16, true), kGreen);
@@ -238,8 +252,13 @@ void TFrmMain::connectControls()
         { btnB, QStringLiteral("B") }, { btnC, QStringLiteral("C") }, { btnD, QStringLiteral("D") },
         { btnCorrect, QStringLiteral("对") }, { btnWrong, QStringLiteral("错") } };
     for (const auto &[button, answer] : answers)
-        onSignal(button, &QPushButton::clicked, this,
-            [this, answer = answer] { AnswerQuestion(answer); });
+        onSignal(button, &QPushButton::clicked, this, [this, answer = answer] {
+            // The letters of a multiple-answer question only toggle.
+            if (!answerButtons().toggling())
+                AnswerQuestion(answer);
+        });
+    onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmMain::btnConfirmClick);
+    answerButtons().connectConfirm(this);
     connectAnswerKeys();
 
     onSignal(lblName, &ClickLabel::clicked, this, &TFrmMain::lblNameClick);
@@ -262,8 +281,20 @@ void TFrmMain::connectAnswerKeys()
     btnWrong->setToolTip(QStringLiteral("快捷键：B 或 2"));
     btnNext->setToolTip(QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnPre->setToolTip(QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
+    btnConfirm->setToolTip(QStringLiteral("快捷键：Enter"));
     new AnswerKeyFilter(
-        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre });
+        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre, btnConfirm });
+}
+
+AnswerButtons TFrmMain::answerButtons() const
+{
+    return { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnConfirm };
+}
+
+void TFrmMain::fitAnswerLabels()
+{
+    fitAnswerLabel(lblUserAnswer, kAnswerWidth, { imgCorrect, imgWrong }, kIconX);
+    fitAnswerLabel(lblAnswer, kAnswerWidth, {}, 0);
 }
 
 QString TFrmMain::modeText() const
@@ -283,16 +314,35 @@ void TFrmMain::FormCreate()
 
 void TFrmMain::FormShow()
 {
-    // The answer card's own first step: the whole bank.
-    BuildAnswerCard(902);
+    // The answer card's own first step: the whole bank as designed, which
+    // stays when the bank cannot be read.
+    BuildAnswerCard(kDesignedQuestions);
     lblUserAnswer->clear();
+    fitAnswerLabels();
     lblCorrectAnswerCaption->hide();
     lblAnswer->hide();
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
     setModeText(QStringLiteral("顺序练习"));
     ClearUserAnswers();
-    ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+    // Then the bank as it is: its own card, captions and first question.
+    loadWholeBank();
+    showBankCaptions();
+    const CellRef first = readCell(sg->cellAt(1));
+    if (!first.isEmpty())
+        ShowQuestion(first.number, first.id);
+}
+
+void TFrmMain::showBankCaptions()
+{
+    const BankInfo info = openBankInfo();
+    setWindowTitle(mainWindowTitle(info));
+    Label2->setText(titleLine(info));
+    Label2->resize(Label2->sizeHint());
+    lblTiku->setText(tikuCaption(info, sg->questionCount()));
+    lblTiku->resize(lblTiku->sizeHint());
+    // The mode text stays right of the caption, however long it is.
+    lblTestType->move(std::max(kTestTypeX, lblTiku->geometry().right() + 8), lblTestType->y());
 }
 
 void TFrmMain::FormResize()

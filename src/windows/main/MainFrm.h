@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/answerrow.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -67,6 +69,8 @@ public:
     QPushButton *btnD = nullptr;
     QPushButton *btnCorrect = nullptr;
     QPushButton *btnWrong = nullptr;
+    // "确定": judges the letters chosen for a multiple-answer question.
+    QPushButton *btnConfirm = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *lblUserAnswer = nullptr;
     PictureBox *imgCorrect = nullptr;
@@ -115,6 +119,7 @@ public:
 
     // Answering, the wrong-question book and the answer reveal
     void AnswerQuestion(const QString &answer);
+    void btnConfirmClick();
     void btnSaveWrongClick();
     void btnShowCorrectAnswerClick();
 
@@ -144,8 +149,18 @@ private:
     void sgSelectCell(int col, int row, bool &canSelect);
     void connectAnswerKeys();
     void practiseScope(ScopeDialog *dialog);
-    QString listIdAt(int position) const;
+    // The card for the whole bank as it is (whole-bank modes).
+    void loadWholeBank();
+    // lblTiku, the title line and the window title for the open bank.
+    void showBankCaptions();
+    // The id held by the cell of a position, read as the mode's card holds
+    // it; empty for a blank cell or a position past the card.
+    QString idAt(int position) const;
     void clearAnswerDisplay();
+    AnswerButtons answerButtons() const;
+    // The answer labels sized to their answers ("ABCD"), the icons beside
+    // the given one.
+    void fitAnswerLabels();
     void restartAutoNextCount();
     // Shows a question, then selects its position on the card.
     void showAndSelect(const QString &position, const QString &id);

@@ -24,11 +24,36 @@ PracticeCard::PracticeCard(QWidget *parent)
 
 void PracticeCard::build(int count)
 {
+    m_count = std::max(0, count);
     setRowCount(cardRowsFor(count));
     StringGridModel *model = cells();
     const StringGridModel::Batch batch(model);
     for (int n = 1; n <= count; ++n)
         model->setCell(cardColumn(n), cardRow(n), QString::number(n));
+}
+
+void PracticeCard::buildWholeBank(ResultTable &ids)
+{
+    const int count = ids.rowCount();
+    // Plain numbers serve only where each number is its question's id.
+    bool plain = true;
+    int position = 0;
+    for (ids.first(); plain && !ids.eof(); ids.next()) {
+        const ResultTable::Value &id = ids.value(QStringLiteral("id"));
+        plain = id.kind == ResultTable::Value::Integer && id.integer == ++position;
+    }
+    StringGridModel *model = cells();
+    const StringGridModel::Batch batch(model);
+    model->clearAll();
+    build(count);
+    if (plain)
+        return;
+    position = 0;
+    for (ids.first(); !ids.eof(); ids.next()) {
+        ++position;
+        model->setCell(cardColumn(position), cardRow(position),
+            listCellText(QString::number(position), ids.text(QStringLiteral("id"))));
+    }
 }
 
 bool PracticeCard::loadList(const QString &count, const std::function<ResultTable()> &queryIds)

@@ -38,21 +38,6 @@ bool visible(QWidget *w)
     return w->isVisibleTo(w->window());
 }
 
-// Runs body once window is the modal window on top, i.e. inside its exec().
-void whenModal(QWidget *window, std::function<void()> body)
-{
-    auto *poll = new QTimer(window);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, window, [=] {
-        if (QApplication::activeModalWidget() != window)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        body();
-    });
-    poll->start();
-}
-
 // Starts an exam with the window shown non-modally. The countdown runs, but
 // slowly enough that only the tests' own calls of its handler count.
 void startExam()
