@@ -59,8 +59,11 @@ bool AnswerKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (command == KeyCommand::None)
         return false;
     QAbstractButton *button = m_buttonFor(command);
-    if (!button || !button->isVisibleTo(m_window) || !button->isEnabled())
+    if (!button || !button->isVisibleTo(m_window))
         return false;
-    button->click();
+    // A shown button that cannot be pressed yet ("确定" before a letter is
+    // chosen) keeps its key, which then does nothing, as a click would.
+    if (button->isEnabled())
+        button->click();
     return true;
 }

@@ -61,6 +61,9 @@ private slots:
     void revealAcrossMoves();
     void keysEqualButtons_data();
     void keysEqualButtons();
+    void multipleAnswers_data();
+    void multipleAnswers();
+    void multipleAnswerShownAgain();
     void realBankWalk();
 };
 
@@ -405,6 +408,129 @@ void TestPractice::keysEqualButtons()
     FrmMain->sg->setFocus();
     QTest::keyClick(FrmMain->sg, Qt::Key_Right);
     QCOMPARE(currentPosition(FrmMain), position + 1);
+}
+
+void TestPractice::multipleAnswers_data()
+{
+    QTest::addColumn<QString>("presses"); // letters toggle, "!" confirms
+    QTest::addColumn<bool>("keys"); // by keyboard, else by mouse
+    QTest::addColumn<QString>("stored"); // question 3's answer is ABD
+    QTest::addColumn<QString>("icon"); // "", "tick", "cross"
+    QTest::newRow("right, by mouse") << "ABD!" << false << "ABD"
+                                     << "tick";
+    QTest::newRow("right, by keys in any order") << "DAB!" << true << "ABD"
+                                                 << "tick";
+    QTest::newRow("right, by the digit keys") << "124!" << true << "ABD"
+                                              << "tick";
+    QTest::newRow("a letter pressed and released again") << "ABCCD!" << true << "ABD"
+                                                         << "tick";
+    QTest::newRow("one letter too many: wrong") << "ABCD!" << false << "ABCD"
+                                                << "cross";
+    QTest::newRow("partly right: wrong") << "AB!" << false << "AB"
+                                         << "cross";
+    QTest::newRow("changed from wrong to right") << "AB!D!" << false << "ABD"
+                                                 << "tick";
+    QTest::newRow("changed from right to wrong") << "ABD!B!" << true << "AD"
+                                                 << "cross";
+    QTest::newRow("nothing pressed: 确定 does nothing") << "!" << true << ""
+                                                        << "";
+}
+
+void TestPractice::multipleAnswers()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, keys);
+    QFETCH(QString, stored);
+    QFETCH(QString, icon);
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(4);
+    rows[2] = multipleRow(3, "ABD");
+    createBank(dir.path(), rows);
+    MessageLog log;
+    startProgram();
+    FrmMain->activateWindow();
+    FrmMain->SelectCardCell("3");
+    QVERIFY(FrmMain->lblQuestion->text().startsWith("3.(频率4)【多选】第3题"));
+    QVERIFY(FrmMain->lblQuestion->text().endsWith("\rD. 做法丁3"));
+    QCOMPARE(visibleAnswerButtons(FrmMain), QStringList({ "btnA", "btnB", "btnC", "btnD" }));
+    QVERIFY(FrmMain->btnConfirm->isVisibleTo(FrmMain));
+    QVERIFY(!FrmMain->btnConfirm->isEnabled());
+    FrmMain->btnSaveWrong->setFocus();
+    for (const QChar press : presses) {
+        if (keys) {
+            const int key = press == '!' ? int(Qt::Key_Return)
+                : press.isDigit()        ? int(Qt::Key_0) + press.digitValue()
+                                         : int(Qt::Key_A) + (press.unicode() - 'A');
+            QTest::keyClick(FrmMain->btnSaveWrong, Qt::Key(key));
+        } else {
+            (press == '!' ? FrmMain->btnConfirm : answerButton(FrmMain, QString(press)))->click();
+        }
+    }
+    QCOMPARE(::stored(dir.bankPath(), 3), stored);
+    QCOMPARE(FrmMain->lblUserAnswer->text(), stored);
+    QCOMPARE(FrmMain->imgCorrect->isVisibleTo(FrmMain), icon == "tick");
+    QCOMPARE(FrmMain->imgWrong->isVisibleTo(FrmMain), icon == "cross");
+    const QString cell = FrmMain->sg->cellAt(3);
+    QCOMPARE(cell,
+        icon == "tick"        ? wholeBankCellText("3", CardMark::Right)
+            : icon == "cross" ? wholeBankCellText("3", CardMark::Wrong)
+                              : QString("3"));
+    QCOMPARE(currentPosition(FrmMain), 3); // no advance is ticked
+    QCOMPARE(bookSize(dir.bankPath()), 0); // Enter pressed nothing but "确定"
+    // The letters given stand clear of the icons and of "确定".
+    const QRect answer(FrmMain->lblUserAnswer->pos(),
+        QSize(FrmMain->lblUserAnswer->fontMetrics().horizontalAdvance(stored),
+            FrmMain->lblUserAnswer->height()));
+    QVERIFY(answer.right() < FrmMain->imgCorrect->x());
+    QVERIFY(FrmMain->imgCorrect->geometry().right() < FrmMain->btnConfirm->x());
+    QVERIFY(FrmMain->btnConfirm->geometry().right() < FrmMain->btnSaveWrong->x());
+    QVERIFY(log.errors.isEmpty());
+}
+
+void TestPractice::multipleAnswerShownAgain()
+{
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(4);
+    rows[2] = multipleRow(3, "ABCD");
+    createBank(dir.path(), rows);
+    startProgram();
+    FrmMain->cbAutoSetWrong->setChecked(true);
+    FrmMain->cbWrongAutoNext->setChecked(true);
+    FrmMain->SelectCardCell("3");
+    giveAnswer(FrmMain, "ABC"); // partly right: into the book, and on to question 4
+    QCOMPARE(bookSize(dir.bankPath()), 1);
+    QCOMPARE(currentPosition(FrmMain), 4);
+    // A true/false question: no toggles, no "确定".
+    QVERIFY(!FrmMain->btnConfirm->isVisibleTo(FrmMain));
+    QVERIFY(!FrmMain->btnA->isCheckable());
+    FrmMain->SelectCardCell("1"); // a choice question answers at one click again
+    FrmMain->btnA->click();
+    QCOMPARE(stored(dir.bankPath(), 1), QString("A"));
+    QVERIFY(!FrmMain->btnA->isChecked());
+
+    // Back on question 3: its answer, its cross and its letters pressed.
+    FrmMain->SelectCardCell("3");
+    QCOMPARE(FrmMain->lblUserAnswer->text(), QString("ABC"));
+    QVERIFY(FrmMain->imgWrong->isVisibleTo(FrmMain));
+    QVERIFY(FrmMain->btnA->isChecked() && FrmMain->btnB->isChecked() && FrmMain->btnC->isChecked());
+    QVERIFY(!FrmMain->btnD->isChecked());
+    QVERIFY(FrmMain->btnConfirm->isEnabled());
+    // The reveal shows all four letters, and "设为错题" keeps the book as it is.
+    FrmMain->btnShowCorrectAnswer->click();
+    QCOMPARE(FrmMain->lblAnswer->text(), QString("ABCD"));
+    QVERIFY(
+        FrmMain->lblAnswer->width() >= FrmMain->lblAnswer->fontMetrics().horizontalAdvance("ABCD"));
+    FrmMain->btnSaveWrong->click();
+    QCOMPARE(bookSize(dir.bankPath()), 1);
+    // Completed, in the wrong-question book's practice, it leaves the book.
+    FrmMain->setModeText("错题练习-顺序练习");
+    FrmMain->LoadQuestionList(" select id from tb_test where easyWrong='Y' ", "1");
+    QVERIFY(FrmMain->btnConfirm->isVisibleTo(FrmMain));
+    FrmMain->btnD->click();
+    FrmMain->btnConfirm->click();
+    QCOMPARE(stored(dir.bankPath(), 3), QString("ABCD"));
+    QCOMPARE(bookSize(dir.bankPath()), 0);
+    QCOMPARE(readCell(FrmMain->sg->cellAt(1)).id, QString("3"));
 }
 
 void TestPractice::realBankWalk()
