@@ -47,6 +47,17 @@ inline const QString ExamMultiple = QStringLiteral("examMultiple");
 // Every name above, in the order the documentation lists them.
 QStringList infoNames();
 
+// Why the program does not use value for name: a name it does not know, or a
+// value outside the name's range (subject 1 or 4; demo 0 or 1; examMinutes a
+// whole number from 1 to 59, the points 1 to 100, passScore and the mix from
+// 0, examQuestions from 1, all written plainly, blanks around allowed; title
+// and classes any text without control characters). Empty when it is used.
+QString infoValueProblem(const QString &name, const QString &value);
+
+// The whole number a name holds, or fallback when the bank does not give it
+// or gives a value the program does not use.
+int infoNumber(const BankInfo &info, const QString &name, int fallback);
+
 // Reads tb_info of the bank at bankPath (one connection, closed again).
 // Empty for a bank without the table; throws what the bank throws.
 BankInfo readBankInfo(const QString &bankPath);

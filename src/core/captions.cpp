@@ -19,7 +19,7 @@ QString caption(int index, const QString &name, int count)
 
 bool isSubjectFour(const BankInfo &info)
 {
-    return info.value(InfoName::Subject).trimmed() == QLatin1String("4");
+    return infoNumber(info, InfoName::Subject, 1) == 4;
 }
 
 QString subjectWords(const BankInfo &info)

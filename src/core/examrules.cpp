@@ -29,20 +29,6 @@ QString countdownStep(const QString &caption)
 
 namespace {
 
-// A whole number from low to high written plainly (blanks around allowed);
-// anything else leaves the fallback.
-int ruleNumber(const BankInfo &info, const QString &name, int fallback, int low, int high)
-{
-    const QString text = info.value(name).trimmed();
-    if (text.isEmpty() || text.size() > 9)
-        return fallback;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return fallback;
-    const int value = text.toInt();
-    return value >= low && value <= high ? value : fallback;
-}
-
 // Rounded up without leaving whole numbers.
 int ceilShare(qint64 whole, qint64 have, qint64 full)
 {
@@ -78,17 +64,16 @@ QString ExamRules::duration() const
 ExamRules examRules(const BankInfo &info)
 {
     using namespace InfoName;
-    constexpr int kMost = 100000;
     ExamRules rules;
-    rules.questions = ruleNumber(info, ExamQuestions, rules.questions, 1, kMost);
-    rules.minutes = ruleNumber(info, ExamMinutes, rules.minutes, 1, 59);
-    rules.passScore = ruleNumber(info, PassScore, rules.passScore, 0, kMost);
-    rules.pointsTrueFalse = ruleNumber(info, PointsTrueFalse, 1, 1, 100);
-    rules.pointsChoice = ruleNumber(info, PointsChoice, 1, 1, 100);
-    rules.pointsMultiple = ruleNumber(info, PointsMultiple, 1, 1, 100);
-    rules.trueFalse = ruleNumber(info, ExamTrueFalse, 0, 0, kMost);
-    rules.choice = ruleNumber(info, ExamChoice, 0, 0, kMost);
-    rules.multiple = ruleNumber(info, ExamMultiple, 0, 0, kMost);
+    rules.questions = infoNumber(info, ExamQuestions, rules.questions);
+    rules.minutes = infoNumber(info, ExamMinutes, rules.minutes);
+    rules.passScore = infoNumber(info, PassScore, rules.passScore);
+    rules.pointsTrueFalse = infoNumber(info, PointsTrueFalse, 1);
+    rules.pointsChoice = infoNumber(info, PointsChoice, 1);
+    rules.pointsMultiple = infoNumber(info, PointsMultiple, 1);
+    rules.trueFalse = infoNumber(info, ExamTrueFalse, 0);
+    rules.choice = infoNumber(info, ExamChoice, 0);
+    rules.multiple = infoNumber(info, ExamMultiple, 0);
     rules.mixed = rules.trueFalse + rules.choice + rules.multiple > 0;
     return rules;
 }

@@ -16,7 +16,8 @@
 
 namespace {
 
-void insertQuestions(const QString &path, const QVector<BankQuestion> &questions)
+void insertQuestions(
+    const QString &path, const QVector<BankQuestion> &questions, const QMap<QString, QString> &info)
 {
     BankConnection bank(path, BankConnection::Mode::Create);
     bank.exec(QString::fromLatin1(kBankSchema));
@@ -28,9 +29,15 @@ void insertQuestions(const QString &path, const QVector<BankQuestion> &questions
         "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?)");
     for (const BankQuestion &q : questions) {
         bank.exec(insert,
-            { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.choice ? 1 : 2, q.question,
-                q.options[0], q.options[1], q.options[2], q.options[3], q.answer,
+            { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.testType, q.question, q.options[0],
+                q.options[1], q.options[2], q.options[3], q.answer,
                 QVariant::fromValue<qlonglong>(q.frequency), q.picture });
+    }
+    if (!info.isEmpty()) {
+        bank.exec(QString::fromLatin1(kInfoSchema));
+        for (auto it = info.cbegin(); it != info.cend(); ++it)
+            bank.exec(QStringLiteral("insert into tb_info (name, value) values (?, ?)"),
+                { it.key(), it.value() });
     }
     bank.exec(QStringLiteral("commit"));
 }
@@ -51,8 +58,8 @@ void syncFile(const QString &path)
 
 } // namespace
 
-BuildResult buildBank(
-    const QString &target, const QVector<BankQuestion> &questions, const QString &pictureFolder)
+BuildResult buildBank(const QString &target, const QVector<BankQuestion> &questions,
+    const QString &pictureFolder, const QMap<QString, QString> &info)
 {
     const QFileInfo targetInfo(target);
     if (!targetInfo.dir().exists())
@@ -68,7 +75,7 @@ BuildResult buildBank(
     temporary.close();
 
     BuildResult result;
-    insertQuestions(path, questions);
+    insertQuestions(path, questions, info);
     result.questions = int(questions.size());
     if (!pictureFolder.isEmpty()) {
         result.pictures = importPictures(path, pictureFolder, CommitSync::Deferred);

@@ -7,7 +7,9 @@
 // What would make the trainer misbehave on a bank: its table and columns, its
 // ids, its text encoding, its answers against the questions' kinds, empty
 // options, missing or unreadable pictures, picture names the import refuses,
-// and the counts against the ones the program's captions state.
+// rules in tb_info the trainer does not use, and, for a bank without tb_info
+// (which the trainer presents as the 2013 subject-one bank), the counts
+// against that bank's.
 
 struct CheckFinding
 {
@@ -23,6 +25,7 @@ struct BankCounts
     int picture = 0;
     int choice = 0;
     int trueFalse = 0;
+    int multiple = 0;
 };
 
 struct CheckReport
@@ -37,5 +40,6 @@ CheckReport checkBank(const QString &bankPath);
 // The report as plain lines: at most perTopic lines of each topic, then one
 // line saying how many more there are.
 QStringList reportLines(const CheckReport &report, int perTopic = 10);
-// The one-line summary: "sound" or the number of problems, and the counts.
+// The one-line summary: "sound" or the number of problems, and the counts
+// (the multiple-answer questions only when there are any).
 QString reportSummary(const CheckReport &report);
