@@ -39,11 +39,13 @@ build: configure
 run: build demobank
 	cd run && ../$(BUILD)/drvtrainer
 
-# The demo bank: makebank's questions and pictures built into a bank by
-# drvbank import, checked by drvbank check (tools/demobank.sh).
+# The demo banks, subject one's drv2013.db and subject four's kemu4.db:
+# makebank's questions and pictures built into a bank by drvbank import,
+# checked by drvbank check (tools/demobank.sh).
 demobank: build
 	@mkdir -p run
 	@[ -f run/drv2013.db ] || sh tools/demobank.sh $(BUILD) run/drv2013.db
+	@[ -f run/kemu4.db ] || sh tools/demobank.sh $(BUILD) run/kemu4.db 4
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
