@@ -1,10 +1,12 @@
 #include "app/application.h"
 #include "app/launch.h"
+#include "bank/bank.h"
 #include "core/startoptions.h"
 #include "windows/import/ImportPicFrm.h"
 #include "windows/main/MainFrm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,7 +36,10 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     applySkin();
+    const QString startDir = QDir::currentPath();
     enterLaunchFolder();
+    // The bank opened at start-up; sbtnBank switches it later (switchBank).
+    setBankFile(startBank(options.bankFile, startDir));
     createWindows();
     int status = 0;
     if (options.importPictures) {

@@ -1,4 +1,6 @@
 list(APPEND DRV_BASE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/banklist.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/banklist.h
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.h
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp

@@ -115,7 +115,7 @@ void TFrmMain::createControls()
         = label("lblTimeout", QStringLiteral("00:00:00"), 9, 90, tahomaFont(20, true), kGreen);
 
     const QIcon glyph(QStringLiteral(":/sidebutton.png"));
-    auto side = [&](const char *name, const QString &caption, int y) {
+    auto side = [&](const char *name, const QString &caption, int y, int height = 50) {
         auto *b = new QToolButton(this);
         b->setText(caption);
         b->setIcon(glyph);
@@ -124,7 +124,7 @@ void TFrmMain::createControls()
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(tahomaFont(12));
-        place(b, name, 0, y, 110, 50);
+        place(b, name, 0, y, 110, height);
         return b;
     };
     sbtnSXLX = side("sbtnSXLX", QStringLiteral("顺序练习"), 130);
@@ -134,6 +134,8 @@ void TFrmMain::createControls()
     sbtnCTLX = side("sbtnCTLX", QStringLiteral("错题练习"), 370);
     sbtnQZMN = side("sbtnQZMN", QStringLiteral("全真模拟"), 430);
     sbtnAbout = side("sbtnAbout", QStringLiteral("关于软件"), 490);
+    // Below the designed column, in steps of 42.
+    sbtnBank = side("sbtnBank", QStringLiteral("切换题库"), 544, 40);
 
     // Question area
     lblTiku = label("lblTiku", kTikuCaption, 138, 90, font(), kDarkShadow);
@@ -243,6 +245,7 @@ void TFrmMain::connectControls()
     onSignal(sbtnCTLX, &QToolButton::clicked, this, &TFrmMain::sbtnCTLXClick);
     onSignal(sbtnQZMN, &QToolButton::clicked, this, &TFrmMain::sbtnQZMNClick);
     onSignal(sbtnAbout, &QToolButton::clicked, this, &TFrmMain::sbtnAboutClick);
+    onSignal(sbtnBank, &QToolButton::clicked, this, &TFrmMain::sbtnBankClick);
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmMain::NextQuestion);
     onSignal(btnPre, &QPushButton::clicked, this, &TFrmMain::btnPreClick);
     onSignal(btnSaveWrong, &QPushButton::clicked, this, &TFrmMain::btnSaveWrongClick);

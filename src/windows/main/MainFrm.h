@@ -26,8 +26,8 @@ class ScopeDialog;
 // Its members are defined in the files named after it, one for each part of
 // the practice screen: MainFrm.cpp (frame, layout, the window's own events),
 // MainFrm_display.cpp, MainFrm_card.cpp, MainFrm_navigation.cpp,
-// MainFrm_answering.cpp, MainFrm_clock.cpp, MainFrm_modes.cpp and
-// MainFrm_windows.cpp (the ways to the other windows).
+// MainFrm_answering.cpp, MainFrm_clock.cpp, MainFrm_modes.cpp,
+// MainFrm_windows.cpp (the ways to the other windows) and MainFrm_bank.cpp.
 class TFrmMain : public QWidget
 {
     Q_OBJECT
@@ -51,6 +51,8 @@ public:
     QToolButton *sbtnCTLX = nullptr;
     QToolButton *sbtnQZMN = nullptr;
     QToolButton *sbtnAbout = nullptr;
+    // "切换题库": the banks beside the open one, to switch to.
+    QToolButton *sbtnBank = nullptr;
 
     // Question area
     QLabel *lblTiku = nullptr;
@@ -136,6 +138,17 @@ public:
     // Picture viewer, About window and links
     void imgTestClick();
     void sbtnAboutClick();
+
+    // The bank: "切换题库", and the one place where the open bank changes
+    // while the program runs (start-up chooses the first one in main()).
+    // switchBank checks that path holds a question table, makes it the bank
+    // of every bank routine (setBankFile), keeps the choice for the next
+    // desktop start and starts this window anew on it (FormShow: sequential
+    // practice, its card and captions); the other windows read the bank when
+    // they are shown. It throws when the file is no bank, and the open bank
+    // stays then.
+    void sbtnBankClick();
+    void switchBank(const QString &path);
     void lblNameClick();
     void lblUrlClick();
 

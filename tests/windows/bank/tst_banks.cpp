@@ -3,13 +3,17 @@
 // The whole-bank modes reach every question and nothing else, the captions
 // count the bank, and the exam's paper, countdown and pass mark follow it.
 #include "app/application.h"
+#include "bank/bank.h"
+#include "core/banklist.h"
 #include "core/cardtext.h"
 #include "core/examrules.h"
 #include "core/randomdraw.h"
+#include "files.h"
 #include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/bank/QHTKFrm.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
@@ -19,10 +23,13 @@
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -125,11 +132,14 @@ private slots:
     void captions();
     void exam_data();
     void exam();
+    void switchBanks();
+    void switchToNoBank();
 };
 
 void TestBanks::cleanup()
 {
     stopProgram();
+    setBankFile(QString());
 }
 
 void TestBanks::wholeBankModes_data()
@@ -376,6 +386,81 @@ void TestBanks::exam()
         QCOMPARE(log.messages, QStringList { examResultText(score, passed) });
         QVERIFY(log.errors.isEmpty());
     }
+}
+
+// The folder holds subject one's 30 questions (drv2013.db), subject four's 60
+// (kemu4.db) and a file that is no bank; the list shows all three, the
+// switch opens subject four and keeps the choice.
+void TestBanks::switchBanks()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    QTemporaryDir other;
+    makeBank("subject four", other.path());
+    const QString four = QDir(dir.path()).filePath("kemu4.db");
+    QVERIFY(QFile::rename(QDir(other.path()).filePath("drv2013.db"), four));
+    writeFile(QDir(dir.path()).filePath("notes.db"), "no bank here");
+    MessageLog log;
+    startProgram();
+    FrmMain->btnA->click(); // an answer in the first bank
+
+    QCOMPARE(FrmMain->sbtnBank->geometry(), QRect(0, 544, 110, 40));
+    QCOMPARE(FrmMain->sbtnBank->text(), QString("切换题库"));
+    QStringList items;
+    QString current;
+    bool noBankChosen = true;
+    whenModal(FrmQHTK, [&] {
+        for (int i = 0; i < FrmQHTK->lstBank->count(); ++i)
+            items << FrmQHTK->lstBank->item(i)->text();
+        current = FrmQHTK->lstBank->currentItem()->text();
+        // The file that is no bank cannot be chosen.
+        FrmQHTK->lstBank->setCurrentRow(2);
+        FrmQHTK->btnOK->click();
+        noBankChosen = FrmQHTK->isVisible();
+        FrmQHTK->lstBank->setCurrentRow(1);
+        FrmQHTK->btnOK->click();
+    });
+    FrmMain->sbtnBank->click();
+    QCOMPARE(items,
+        QStringList({ "科目一（30题）  drv2013.db（当前）", "科目四（60题）  kemu4.db",
+            "notes.db（无法打开：file is not a database）" }));
+    QCOMPARE(current, items.first());
+    QVERIFY(noBankChosen);
+
+    QCOMPARE(BankFilePath(), four);
+    QCOMPARE(
+        FrmMain->lblTiku->text(), QString("【小车类（科目四）：60题（准驾车型：C1、C2、C3）】"));
+    QCOMPARE(FrmMain->windowTitle(), QString("驾校科目四理论模拟考试系统 - Vestrel软件"));
+    QCOMPARE(FrmMain->modeText(), QString("顺序练习"));
+    QCOMPARE(FrmMain->sg->questionCount(), 60);
+    QCOMPARE(currentPosition(FrmMain), 1);
+    QVERIFY(FrmMain->lblQuestion->text().startsWith("1.(频率3)第1题"));
+    // Practice, the dialogs and the exam work on the new bank.
+    giveAnswer(FrmMain, FrmMain->lblAnswer->text());
+    QCOMPARE(stored(four, 1), FrmMain->lblAnswer->text());
+    FrmQZMN2->show();
+    QCOMPARE(FrmQZMN2->lblTimeout->text(), QString("30:00"));
+    QCOMPARE(FrmQZMN2->sg->paperSize(), 50);
+    FrmQZMN2->hide();
+    // The choice is kept for the next start in this folder.
+    QCOMPARE(rememberedBank(dir.path()), four);
+    QCOMPARE(QSettings().value("bank").toString(), four);
+    QVERIFY(log.errors.isEmpty());
+}
+
+void TestBanks::switchToNoBank()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    writeFile(QDir(dir.path()).filePath("notes.db"), "no bank here");
+    startProgram();
+    const QString before = FrmMain->lblQuestion->text();
+    for (const QString &file : { "notes.db", "absent.db" }) {
+        QVERIFY_THROWS_EXCEPTION(std::exception, FrmMain->switchBank(file));
+        QCOMPARE(BankFilePath(), dir.bankPath());
+        QCOMPARE(FrmMain->lblQuestion->text(), before);
+    }
+    QVERIFY(!QFile::exists(QDir(dir.path()).filePath("absent.db")));
 }
 
 QTEST_MAIN(TestBanks)
