@@ -52,7 +52,7 @@ test: build
 
 # PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/.
 screenshot: build demobank
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db run/kemu4.db
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # leak detection on. Leaks inside the system's font and display libraries are

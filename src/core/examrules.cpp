@@ -122,7 +122,7 @@ QString noticeRulesText(const ExamRules &rules, const PaperPlan &plan)
         const qint64 full
             = rules.mixed ? rules.mixPoints() : qint64(rules.questions) * rules.pointsChoice;
         const double percent = 100.0 * rules.passScore / double(full);
-        text += QStringLiteral("\n（题库试题不足，按%1%折算）")
+        text += QStringLiteral("\n（题库不足，按%1%计）")
                     .arg(QString::number(percent, 'f', percent == std::floor(percent) ? 0 : 1));
     }
     return text;

@@ -46,12 +46,18 @@ QString AnswerButtons::pressedLetters() const
     return pressed;
 }
 
-void AnswerButtons::connectConfirm(QWidget *context) const
+void AnswerButtons::prepare(QWidget *context) const
 {
     const AnswerButtons self = *this;
-    for (QAbstractButton *button : letters())
+    for (QAbstractButton *button : letters()) {
+        // Only the pressed state is restyled; otherwise the button keeps the
+        // window's style.
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton:checked { color: white; background-color: palette(highlight);"
+            " border: 1px solid palette(dark); border-radius: 3px; }"));
         QObject::connect(button, &QAbstractButton::toggled, context,
             [self] { self.confirm->setEnabled(!self.pressedLetters().isEmpty()); });
+    }
 }
 
 void fitAnswerLabel(QLabel *label, int designedWidth, const QList<QWidget *> &icons, int iconX)

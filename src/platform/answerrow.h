@@ -29,8 +29,9 @@ struct AnswerButtons
     bool toggling() const;
     // The letters of the pressed toggles, in ascending order ("ABD").
     QString pressedLetters() const;
-    // Keeps "确定" usable exactly while a toggle is pressed.
-    void connectConfirm(QWidget *context) const;
+    // Once per window: a pressed toggle looks pressed beyond doubt (white on
+    // the highlight colour), and "确定" is usable exactly while one is.
+    void prepare(QWidget *context) const;
 
 private:
     QList<QAbstractButton *> letters() const { return { a, b, c, d }; }

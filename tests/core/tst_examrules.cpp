@@ -235,9 +235,9 @@ void TestExamRules::notice_data()
     };
     QTest::newRow("the described bank") << Info() << counts(902, 355, 547, 0)
                                         << "考试时间：45分钟\n试题数量：100题\n合格标准：90分";
-    QTest::newRow("30 questions") << Info() << counts(30, 15, 15, 0)
-                                  << "考试时间：45分钟\n试题数量：30题\n合格标准：27分\n（题库试"
-                                     "题不足，按90%折算）";
+    QTest::newRow("30 questions")
+        << Info() << counts(30, 15, 15, 0)
+        << "考试时间：45分钟\n试题数量：30题\n合格标准：27分\n（题库不足，按90%计）";
     const Info four { { "examMinutes", "30" }, { "pointsTrueFalse", "2" }, { "pointsChoice", "2" },
         { "pointsMultiple", "2" }, { "examTrueFalse", "20" }, { "examChoice", "20" },
         { "examMultiple", "10" } };
@@ -245,11 +245,10 @@ void TestExamRules::notice_data()
                                   << "考试时间：30分钟\n试题数量：50题，每题2分\n合格标准：90分";
     QTest::newRow("subject four, 4 multiple-answer questions")
         << four << counts(120, 50, 50, 4)
-        << "考试时间：30分钟\n试题数量：44题，每题2分\n合格标准：80分\n（题库试题不足，按90%"
-           "折算）";
+        << "考试时间：30分钟\n试题数量：44题，每题2分\n合格标准：80分\n（题库不足，按90%计）";
     QTest::newRow("a share that is no whole percent")
         << Info { { "passScore", "85" }, { "examQuestions", "90" } } << counts(30, 15, 15, 0)
-        << "考试时间：45分钟\n试题数量：30题\n合格标准：29分\n（题库试题不足，按94.4%折算）";
+        << "考试时间：45分钟\n试题数量：30题\n合格标准：29分\n（题库不足，按94.4%计）";
 }
 
 void TestExamRules::notice()

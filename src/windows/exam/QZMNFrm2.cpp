@@ -184,7 +184,7 @@ void TFrmQZMN2::connectControls()
     onSignal(btnCorrect, &QPushButton::clicked, this, &TFrmQZMN2::btnCorrectClick);
     onSignal(btnWrong, &QPushButton::clicked, this, &TFrmQZMN2::btnWrongClick);
     onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmQZMN2::btnConfirmClick);
-    answerButtons().connectConfirm(this);
+    answerButtons().prepare(this);
     onSignal(btnPre, &QPushButton::clicked, this, &TFrmQZMN2::btnPreClick);
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmQZMN2::btnNextClick);
     onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmQZMN2::btnSubmitClick);

@@ -261,7 +261,7 @@ void TFrmMain::connectControls()
                 AnswerQuestion(answer);
         });
     onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmMain::btnConfirmClick);
-    answerButtons().connectConfirm(this);
+    answerButtons().prepare(this);
     connectAnswerKeys();
 
     onSignal(lblName, &ClickLabel::clicked, this, &TFrmMain::lblNameClick);

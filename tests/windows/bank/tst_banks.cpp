@@ -313,7 +313,7 @@ void TestBanks::exam_data()
     const QString described = "考试时间：45分钟\n试题数量：100题\n合格标准：90分";
     auto shortened = [](int n, int mark) {
         return QString(
-            "考试时间：45分钟\n试题数量：%1题\n合格标准：%2分\n（题库试题不足，按90%折算）")
+            "考试时间：45分钟\n试题数量：%1题\n合格标准：%2分\n（题库不足，按90%计）")
             .arg(n)
             .arg(mark);
     };
