@@ -206,17 +206,14 @@ ResultTable BankConnection::query(const QString &sql, const QVariantList &params
         declaredTypes.append(QString::fromLatin1(sqlite3_column_decltype(stmt, c)));
     }
 
-    QVector<QVector<ResultTable::Value>> rows;
+    QVector<ResultTable::Value> values;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        QVector<ResultTable::Value> row;
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.append(copyValue(stmt, c));
-        rows.append(std::move(row));
+            values.append(copyValue(stmt, c));
     }
     if (rc != SQLITE_DONE)
         throw BankError(failureText("Could not retrieve data", rc, sql, m_db));
-    return ResultTable(std::move(names), std::move(declaredTypes), std::move(rows));
+    return ResultTable(std::move(names), std::move(declaredTypes), std::move(values));
 }
 
 bool BankConnection::tryExec(const QString &sql, const QVariantList &params, QString *error)

@@ -59,8 +59,9 @@ QString bankEntryText(const BankEntry &entry)
 
 void requireBank(const QString &path)
 {
+    // Preparing a statement on the table is the test; one row is enough.
     BankConnection bank(path);
-    bank.query(QStringLiteral("select count(*) from tb_test"));
+    bank.query(QStringLiteral("select id from tb_test limit 1"));
 }
 
 void rememberBank(const QString &path)

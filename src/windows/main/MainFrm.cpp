@@ -317,9 +317,6 @@ void TFrmMain::FormCreate()
 
 void TFrmMain::FormShow()
 {
-    // The answer card's own first step: the whole bank as designed, which
-    // stays when the bank cannot be read.
-    BuildAnswerCard(kDesignedQuestions);
     lblUserAnswer->clear();
     fitAnswerLabels();
     lblCorrectAnswerCaption->hide();
@@ -327,9 +324,16 @@ void TFrmMain::FormShow()
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
     setModeText(QStringLiteral("顺序练习"));
-    ClearUserAnswers();
-    // Then the bank as it is: its own card, captions and first question.
-    loadWholeBank();
+    try {
+        ClearUserAnswers();
+        // The bank as it is: its own card, captions and first question.
+        loadWholeBank();
+    } catch (...) {
+        // The card as designed, the answer card's own first step, stays
+        // when the bank cannot be read.
+        BuildAnswerCard(kDesignedQuestions);
+        throw;
+    }
     showBankCaptions();
     const CellRef first = readCell(sg->cellAt(1));
     if (!first.isEmpty())

@@ -19,6 +19,7 @@ void TFrmMain::switchBank(const QString &path)
     const QString bank = QFileInfo(path).absoluteFilePath();
     requireBank(bank);
     setBankFile(bank);
-    rememberBank(bank);
     FormShow();
+    // Kept once the window stands on it.
+    rememberBank(bank);
 }
