@@ -102,6 +102,17 @@ private:
     long m_commits = 0;
 };
 
+// Times a click on a button as one action: to the state shown, then to the
+// next frame painted.
+void timeClick(Measured &m, QAbstractButton *button)
+{
+    ActionTimer t(m);
+    click(button);
+    t.shown();
+    paintPending();
+    t.painted();
+}
+
 } // namespace
 
 RunningProgram::RunningProgram(const QString &bankDir)
@@ -142,13 +153,7 @@ Measured measureNextOntoPicture(Floors floors, const QVector<int> &pictureIds, i
         const int id = pictureIds.at(pick(0, int(pictureIds.size()) - 1));
         FrmMain->SelectCardCell(QString::number(id - 1));
         paintPending();
-        {
-            ActionTimer t(m);
-            click(FrmMain->btnNext);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, FrmMain->btnNext);
         expect(FrmMain->sg->currentText() == QString::number(id), "the next card cell");
         expect(FrmMain->lblQuestion->text().startsWith(QString::number(id) + ".("),
             "the next question");
@@ -169,13 +174,7 @@ Measured measureSequentialMove(Floors floors, int questions, int reps)
         const int from = pick(1, questions - 1);
         FrmMain->SelectCardCell(QString::number(from));
         paintPending();
-        {
-            ActionTimer t(m);
-            click(FrmMain->btnNext);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, FrmMain->btnNext);
         const QString to = QString::number(from + 1);
         expect(FrmMain->sg->currentText() == to, "the next card cell");
         expect(FrmMain->lblQuestion->text().startsWith(to + QStringLiteral(".(")),
@@ -193,13 +192,7 @@ Measured measureRandomMove(Floors floors, int reps)
     click(FrmMain->sbtnSJLX);
     paintPending();
     for (int rep = 0; rep < reps; ++rep) {
-        {
-            ActionTimer t(m);
-            click(FrmMain->btnNext);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, FrmMain->btnNext);
         const QString cell = FrmMain->sg->currentText();
         expect(FrmMain->lblQuestion->text().startsWith(cell + QStringLiteral(".(")),
             "the drawn question");
@@ -318,13 +311,7 @@ Measured measureAnswer(Floors floors, int questions, int reps)
         const bool choice = FrmMain->btnA->isVisibleTo(FrmMain);
         QPushButton *button = choice ? FrmMain->btnA : FrmMain->btnCorrect;
         const QString answer = choice ? QStringLiteral("A") : QStringLiteral("对");
-        {
-            ActionTimer t(m);
-            click(button);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, button);
         const QString cell = FrmMain->sg->currentText();
         expect(cell.contains(kRightMark) || cell.contains(kWrongMark), "the card mark");
         expect(FrmMain->lblUserAnswer->text() == answer, "the answer given");
@@ -358,13 +345,7 @@ Measured measureImport(Floors floors, int reps)
     for (int rep = 0; rep < reps; ++rep) {
         floors.one.clearPictures();
         messages().clear();
-        {
-            ActionTimer t(m);
-            click(FrmImportPic->btnImport);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, FrmImportPic->btnImport);
         expect(messages() == QStringList { importedCountText(int(pictures.size())) },
             "the import's count");
         floors.one.clearPictures();

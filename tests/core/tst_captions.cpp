@@ -5,53 +5,42 @@
 #include "core/questioncounts.h"
 
 #include <QTest>
+#include <array>
 
 namespace {
 
 using Info = QMap<QString, QString>;
 
-QuestionCounts designedCounts()
+// Questions; chapters 1 to 4; text, picture; choice, true/false, multiple.
+QuestionCounts counts(int questions, std::array<int, 4> chapters, int text, int picture, int choice,
+    int trueFalse, int multiple = 0)
 {
     QuestionCounts c;
-    c.questions = 902;
-    c.chapters[0] = 337;
-    c.chapters[1] = 269;
-    c.chapters[2] = 187;
-    c.chapters[3] = 109;
-    c.text = 450;
-    c.picture = 452;
-    c.choice = 547;
-    c.trueFalse = 355;
+    c.questions = questions;
+    for (int i = 0; i < 4; ++i)
+        c.chapters[i] = chapters[size_t(i)];
+    c.text = text;
+    c.picture = picture;
+    c.choice = choice;
+    c.trueFalse = trueFalse;
+    c.multiple = multiple;
     return c;
 }
 
-// The counts of the real-world bank beside the project.
-QuestionCounts realCounts()
+// Every text of a bank without tb_info, with these counts.
+QStringList subjectOneTexts(const QuestionCounts &c)
 {
-    QuestionCounts c = designedCounts();
-    c.chapters[1] = 258;
-    c.chapters[3] = 120;
-    c.text = 663;
-    c.picture = 239;
-    c.choice = 561;
-    c.trueFalse = 341;
-    return c;
-}
-
-QuestionCounts subjectFourCounts()
-{
-    QuestionCounts c;
-    c.questions = 120;
-    c.chapters[0] = 40;
-    c.chapters[1] = 30;
-    c.chapters[2] = 30;
-    c.chapters[3] = 20;
-    c.text = 100;
-    c.picture = 20;
-    c.choice = 50;
-    c.trueFalse = 50;
-    c.multiple = 20;
-    return c;
+    auto n = [](int count) { return QString::number(count); };
+    return { "【小车类（科目一）：" + n(c.questions) + "题（准驾车型：C1、C2、C3、C4、C5）】",
+        "2013最新驾校科目一理论模拟考试系统", "2013最新驾校科目一理论模拟考试系统 - Vestrel软件",
+        "驾驶理论考试系统【小车类 （科目一）】",
+        "一、道路交通安全法律、法规和规章(" + n(c.chapters[0]) + "题)",
+        "二、交通信号(" + n(c.chapters[1]) + "题)",
+        "三、安全行车、文明驾驶基础知识(" + n(c.chapters[2]) + "题)",
+        "四、机动车驾驶操作相关基础知识(" + n(c.chapters[3]) + "题)",
+        "一、文字题(" + n(c.text) + "题)", "二、图片题(" + n(c.picture) + "题)",
+        "三、选择题(" + n(c.choice) + "题)", "四、判断题(" + n(c.trueFalse) + "题)",
+        "五、多选题(" + n(c.multiple) + "题)" };
 }
 
 } // namespace
@@ -72,8 +61,11 @@ void TestCaptions::captions_data()
     QTest::addColumn<QuestionCounts>("counts");
     QTest::addColumn<QStringList>("texts"); // lblTiku, title line, window, exam, 4 + 5 radios
 
+    const QuestionCounts designed = counts(902, { 337, 269, 187, 109 }, 450, 452, 547, 355);
+    const QuestionCounts four = counts(120, { 40, 30, 30, 20 }, 100, 20, 50, 50, 20);
+    // The designed texts, character for character.
     QTest::newRow("the designed bank: the designed texts")
-        << Info() << designedCounts()
+        << Info() << designed
         << QStringList { "【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】",
                "2013最新驾校科目一理论模拟考试系统",
                "2013最新驾校科目一理论模拟考试系统 - Vestrel软件",
@@ -81,32 +73,22 @@ void TestCaptions::captions_data()
                "二、交通信号(269题)", "三、安全行车、文明驾驶基础知识(187题)",
                "四、机动车驾驶操作相关基础知识(109题)", "一、文字题(450题)", "二、图片题(452题)",
                "三、选择题(547题)", "四、判断题(355题)", "五、多选题(0题)" };
-    QTest::newRow("the real-world bank: its own counts")
-        << Info() << realCounts()
-        << QStringList { "【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】",
-               "2013最新驾校科目一理论模拟考试系统",
-               "2013最新驾校科目一理论模拟考试系统 - Vestrel软件",
-               "驾驶理论考试系统【小车类 （科目一）】", "一、道路交通安全法律、法规和规章(337题)",
-               "二、交通信号(258题)", "三、安全行车、文明驾驶基础知识(187题)",
-               "四、机动车驾驶操作相关基础知识(120题)", "一、文字题(663题)", "二、图片题(239题)",
-               "三、选择题(561题)", "四、判断题(341题)", "五、多选题(0题)" };
+    // The real-world bank beside the project: its own counts.
+    const QuestionCounts real = counts(902, { 337, 258, 187, 120 }, 663, 239, 561, 341);
+    QTest::newRow("the real-world bank: its own counts") << Info() << real << subjectOneTexts(real);
+    auto fourTexts = [](const QString &classes) {
+        return QStringList { "【小车类（科目四）：120题（准驾车型：" + classes + "）】",
+            "驾校科目四理论模拟考试系统", "驾校科目四理论模拟考试系统 - Vestrel软件",
+            "驾驶理论考试系统【小车类 （科目四）】", "一、安全行车、文明驾驶常识(40题)",
+            "二、道路交通信号综合应用(30题)", "三、恶劣气候和复杂道路驾驶常识(30题)",
+            "四、紧急避险与事故处置常识(20题)", "一、文字题(100题)", "二、图片题(20题)",
+            "三、选择题(50题)", "四、判断题(50题)", "五、多选题(20题)" };
+    };
     QTest::newRow("subject four with its title and classes")
-        << Info { { "title", "科目四" }, { "subject", "4" }, { "classes", "C1、C2、C3" } }
-        << subjectFourCounts()
-        << QStringList { "【小车类（科目四）：120题（准驾车型：C1、C2、C3）】",
-               "驾校科目四理论模拟考试系统", "驾校科目四理论模拟考试系统 - Vestrel软件",
-               "驾驶理论考试系统【小车类 （科目四）】", "一、安全行车、文明驾驶常识(40题)",
-               "二、道路交通信号综合应用(30题)", "三、恶劣气候和复杂道路驾驶常识(30题)",
-               "四、紧急避险与事故处置常识(20题)", "一、文字题(100题)", "二、图片题(20题)",
-               "三、选择题(50题)", "四、判断题(50题)", "五、多选题(20题)" };
+        << Info { { "title", "科目四" }, { "subject", "4" }, { "classes", "C1、C2、C3" } } << four
+        << fourTexts("C1、C2、C3");
     QTest::newRow("subject 4 without a title names it")
-        << Info { { "subject", "4" } } << subjectFourCounts()
-        << QStringList { "【小车类（科目四）：120题（准驾车型：C1、C2、C3、C4、C5）】",
-               "驾校科目四理论模拟考试系统", "驾校科目四理论模拟考试系统 - Vestrel软件",
-               "驾驶理论考试系统【小车类 （科目四）】", "一、安全行车、文明驾驶常识(40题)",
-               "二、道路交通信号综合应用(30题)", "三、恶劣气候和复杂道路驾驶常识(30题)",
-               "四、紧急避险与事故处置常识(20题)", "一、文字题(100题)", "二、图片题(20题)",
-               "三、选择题(50题)", "四、判断题(50题)", "五、多选题(20题)" };
+        << Info { { "subject", "4" } } << four << fourTexts("C1、C2、C3、C4、C5");
     QTest::newRow("a title alone keeps subject one's chapters")
         << Info { { "title", "科目一（本校）" } } << QuestionCounts()
         << QStringList { "【小车类（科目一（本校））：0题（准驾车型：C1、C2、C3、C4、C5）】",
@@ -117,15 +99,8 @@ void TestCaptions::captions_data()
                "三、安全行车、文明驾驶基础知识(0题)", "四、机动车驾驶操作相关基础知识(0题)",
                "一、文字题(0题)", "二、图片题(0题)", "三、选择题(0题)", "四、判断题(0题)",
                "五、多选题(0题)" };
-    QTest::newRow("rules alone change no text")
-        << Info { { "examMinutes", "30" }, { "demo", "1" } } << designedCounts()
-        << QStringList { "【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】",
-               "2013最新驾校科目一理论模拟考试系统",
-               "2013最新驾校科目一理论模拟考试系统 - Vestrel软件",
-               "驾驶理论考试系统【小车类 （科目一）】", "一、道路交通安全法律、法规和规章(337题)",
-               "二、交通信号(269题)", "三、安全行车、文明驾驶基础知识(187题)",
-               "四、机动车驾驶操作相关基础知识(109题)", "一、文字题(450题)", "二、图片题(452题)",
-               "三、选择题(547题)", "四、判断题(355题)", "五、多选题(0题)" };
+    QTest::newRow("rules alone change no text") << Info { { "examMinutes", "30" }, { "demo", "1" } }
+                                                << designed << subjectOneTexts(designed);
 }
 
 void TestCaptions::captions()

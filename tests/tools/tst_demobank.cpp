@@ -45,6 +45,13 @@ QVector<QuestionText> factRows(const char *table = "facts.csv")
     return readQuestionsCsv(file.readAll()).questions;
 }
 
+// One column of one question, as text.
+QString column(const QString &bank, int id, const char *name)
+{
+    return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(name).arg(id))
+        .toString();
+}
+
 int optionIndex(const QString &letter)
 {
     return int(QStringLiteral("ABCD").indexOf(letter));
@@ -146,11 +153,7 @@ void TestDemoBank::textQuestionsFollowFromTheFacts()
     const QString statementRight = QStringLiteral("下列说法中，正确的是？");
     const QString statementWrong = QStringLiteral("下列说法中，错误的是？");
     for (int id = 1; id <= 902; ++id) {
-        auto column = [&](const char *name) {
-            return bankValue(
-                m_bank, QString("select %1 from tb_test where id=%2").arg(name).arg(id))
-                .toString();
-        };
+        auto column = [&](const char *name) { return ::column(m_bank, id, name); };
         if (column("testCategory") != "1")
             continue;
         const QString question = column("question");
@@ -256,10 +259,7 @@ void TestDemoBank::subjectFourFollowsFromItsFacts()
     }
     int multiple = 0;
     for (int id = 1; id <= 200; ++id) {
-        auto column = [&](const char *name) {
-            return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(name).arg(id))
-                .toString();
-        };
+        auto column = [&](const char *name) { return ::column(bank, id, name); };
         const QString question = column("question");
         const QString answer = column("Answer");
         const QString where = QString("question %1: %2").arg(id).arg(question);

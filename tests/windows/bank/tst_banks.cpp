@@ -68,6 +68,22 @@ QStringList makeBank(const QString &bank, const QString &dir)
     return ids;
 }
 
+// A case of the table: its bank made in a folder that is the current
+// directory, and the program started on it with its messages recorded.
+struct StartedOn
+{
+    explicit StartedOn(const QString &bank)
+        : ids(makeBank(bank, dir.path()))
+    {
+        startProgram();
+    }
+    int questions() const { return int(ids.size()); }
+
+    BankDir dir;
+    MessageLog log;
+    QStringList ids; // in bank order
+};
+
 void bankCases()
 {
     QTest::addColumn<QString>("bank");
@@ -150,11 +166,9 @@ void TestBanks::wholeBankModes_data()
 void TestBanks::wholeBankModes()
 {
     QFETCH(QString, bank);
-    BankDir dir;
-    const QStringList ids = makeBank(bank, dir.path());
-    const int n = int(ids.size());
-    MessageLog log;
-    startProgram();
+    const StartedOn started(bank);
+    const QStringList &ids = started.ids;
+    const int n = started.questions();
 
     // One cell a question, the k-th cell the k-th question; plain numbers
     // where the ids are the positions.
@@ -192,13 +206,13 @@ void TestBanks::wholeBankModes()
         // An answer marks the cell in its own form and finds its question.
         FrmMain->SelectCardCell(QString::number(n));
         giveAnswer(FrmMain, FrmMain->lblAnswer->text());
-        QCOMPARE(stored(dir.bankPath(), ids.last()), FrmMain->lblAnswer->text());
+        QCOMPARE(stored(started.dir.bankPath(), ids.last()), FrmMain->lblAnswer->text());
         QCOMPARE(readCell(sg->cellAt(n)).id, ids.last());
         QVERIFY(sg->cellAt(n).contains(kRightMark));
     } else {
         QCOMPARE(FrmMain->lblQuestion->text(), QString("题目"));
     }
-    QVERIFY2(log.errors.isEmpty(), qPrintable(log.errors.join('\n')));
+    QVERIFY2(started.log.errors.isEmpty(), qPrintable(started.log.errors.join('\n')));
 }
 
 void TestBanks::randomReachesEveryQuestion_data()
@@ -209,11 +223,9 @@ void TestBanks::randomReachesEveryQuestion_data()
 void TestBanks::randomReachesEveryQuestion()
 {
     QFETCH(QString, bank);
-    BankDir dir;
-    const QStringList ids = makeBank(bank, dir.path());
-    const int n = int(ids.size());
-    MessageLog log;
-    startProgram();
+    const StartedOn started(bank);
+    const QStringList &ids = started.ids;
+    const int n = started.questions();
     seedQuestionDraws(11);
     FrmMain->sbtnSJLX->click();
     QSet<int> reached;
@@ -237,7 +249,7 @@ void TestBanks::randomReachesEveryQuestion()
     else
         QVERIFY(
             std::any_of(reached.begin(), reached.end(), [](int p) { return p > 902; }) || n <= 902);
-    QVERIFY(log.errors.isEmpty());
+    QVERIFY(started.log.errors.isEmpty());
 }
 
 void TestBanks::captions_data()
@@ -248,10 +260,8 @@ void TestBanks::captions_data()
 void TestBanks::captions()
 {
     QFETCH(QString, bank);
-    BankDir dir;
-    const int n = int(makeBank(bank, dir.path()).size());
-    MessageLog log;
-    startProgram();
+    const StartedOn started(bank);
+    const int n = started.questions();
     const bool four = bank == "subject four";
     QCOMPARE(FrmMain->lblTiku->text(),
         four ? QString("【小车类（科目四）：60题（准驾车型：C1、C2、C3）】")
@@ -300,7 +310,7 @@ void TestBanks::captions()
         QVERIFY2(kinds.at(k).endsWith(QString("(%1题)").arg(bankCount(conditions.at(k)))),
             qPrintable(kinds.at(k)));
     QCOMPARE(multipleOffered, four);
-    QVERIFY(log.errors.isEmpty());
+    QVERIFY(started.log.errors.isEmpty());
 }
 
 void TestBanks::exam_data()
@@ -312,8 +322,7 @@ void TestBanks::exam_data()
     QTest::addColumn<QString>("rules"); // the notice's text
     const QString described = "考试时间：45分钟\n试题数量：100题\n合格标准：90分";
     auto shortened = [](int n, int mark) {
-        return QString(
-            "考试时间：45分钟\n试题数量：%1题\n合格标准：%2分\n（题库不足，按90%计）")
+        return QString("考试时间：45分钟\n试题数量：%1题\n合格标准：%2分\n（题库不足，按90%计）")
             .arg(n)
             .arg(mark);
     };
@@ -338,10 +347,9 @@ void TestBanks::exam()
     QFETCH(int, passMark);
     QFETCH(int, points);
     QFETCH(QString, rules);
-    BankDir dir;
-    const QStringList ids = makeBank(bank, dir.path());
-    MessageLog log;
-    startProgram();
+    StartedOn started(bank);
+    const QStringList &ids = started.ids;
+    MessageLog &log = started.log;
     const bool four = bank == "subject four";
 
     FrmQZMN1->show();
@@ -370,7 +378,7 @@ void TestBanks::exam()
             QCOMPARE(FrmQZMN2->sg->paperSize(), 50);
             for (int p = 1; p <= 50; ++p) {
                 const QString testType
-                    = stored(dir.bankPath(), readCell(examCell(p)).id, "testType");
+                    = stored(started.dir.bankPath(), readCell(examCell(p)).id, "testType");
                 QCOMPARE(testType, QString(p <= 20 ? "2" : p <= 40 ? "1" : "3"));
             }
         }
