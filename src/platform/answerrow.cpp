@@ -62,10 +62,11 @@ void AnswerButtons::prepare(QWidget *context) const
 
 void fitAnswerLabel(QLabel *label, int designedWidth, const QList<QWidget *> &icons, int iconX)
 {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-    const int width = std::max(designedWidth, needed);
-    label->resize(width, label->height());
-    const int x = needed > designedWidth ? std::max(iconX, label->x() + width + 2) : iconX;
+    // An answer that ends short of the icons changes nothing of the design.
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    const bool fits = label->x() + textWidth < iconX && textWidth <= designedWidth;
+    label->resize(fits ? designedWidth : std::max(designedWidth, textWidth + 2), label->height());
+    const int x = fits ? iconX : std::max(iconX, label->x() + textWidth + 4);
     for (QWidget *icon : icons)
         icon->move(x, icon->y());
 }

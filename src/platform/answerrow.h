@@ -38,6 +38,7 @@ private:
 };
 
 // Sizes an answer label to its text, never narrower than designed, and
-// keeps the icons beside it: at their designed x, or just right of a longer
-// answer ("ABCD").
+// keeps the icons beside it: an answer that ends short of the icons (a
+// letter, 对, 错) leaves label and icons as designed; a longer one ("ABCD")
+// widens the label and moves the icons just right of it.
 void fitAnswerLabel(QLabel *label, int designedWidth, const QList<QWidget *> &icons, int iconX);

@@ -507,6 +507,9 @@ void TestPractice::multipleAnswerShownAgain()
     FrmMain->btnA->click();
     QCOMPARE(stored(dir.bankPath(), 1), QString("A"));
     QVERIFY(!FrmMain->btnA->isChecked());
+    // One letter leaves the answer row as designed.
+    QCOMPARE(FrmMain->imgCorrect->geometry(), QRect(201, 382, 24, 24));
+    QCOMPARE(FrmMain->lblUserAnswer->width(), 25);
 
     // Back on question 3: its answer, its cross and its letters pressed.
     FrmMain->SelectCardCell("3");
