@@ -44,11 +44,13 @@ build: configure
 run: build demobank
 	cd run && ../$(BUILD)/drvtrainer
 
-# The demo bank: makebank's questions and pictures built into a bank by
-# drvbank import, checked by drvbank check (tools/demobank.sh).
+# The demo banks, subject one's drv2013.db and subject four's kemu4.db:
+# makebank's questions and pictures built into a bank by drvbank import,
+# checked by drvbank check (tools/demobank.sh).
 demobank: build
 	@mkdir -p run
 	@[ -f run/drv2013.db ] || sh tools/demobank.sh $(BUILD) run/drv2013.db
+	@[ -f run/kemu4.db ] || sh tools/demobank.sh $(BUILD) run/kemu4.db 4
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -56,10 +58,10 @@ test: build
 # PNGs of every window, drawn offscreen, in $(BUILD)/screenshots/, and again
 # for screens at 1.5 and 2 times the resolution in x1.5/ and x2/ below it.
 screenshot: build demobank
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshot/screenshot $(BUILD)/screenshots run/drv2013.db run/kemu4.db
 	for scale in 1.5 2; do \
 	    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$$scale $(BUILD)/tools/screenshot/screenshot \
-	        $(BUILD)/screenshots/x$$scale run/drv2013.db || exit 1; \
+	        $(BUILD)/screenshots/x$$scale run/drv2013.db run/kemu4.db || exit 1; \
 	done
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,

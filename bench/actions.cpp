@@ -5,6 +5,7 @@
 #include "probes.h"
 
 #include "app/application.h"
+#include "bank/bank.h"
 #include "core/cardtext.h"
 #include "core/modetext.h"
 #include "core/pictureimport.h"
@@ -101,6 +102,17 @@ private:
     long m_commits = 0;
 };
 
+// Times a click on a button as one action: to the state shown, then to the
+// next frame painted.
+void timeClick(Measured &m, QAbstractButton *button)
+{
+    ActionTimer t(m);
+    click(button);
+    t.shown();
+    paintPending();
+    t.painted();
+}
+
 } // namespace
 
 RunningProgram::RunningProgram(const QString &bankDir)
@@ -119,6 +131,9 @@ RunningProgram::RunningProgram(const QString &bankDir)
 RunningProgram::~RunningProgram()
 {
     destroyWindows();
+    // A bank switch made the bank a path of its own; the next program
+    // starts on its own folder's bank again.
+    setBankFile(QString());
     setMessageRoutine({});
     QDir::setCurrent(m_oldDir);
 }
@@ -138,13 +153,7 @@ Measured measureNextOntoPicture(Floors floors, const QVector<int> &pictureIds, i
         const int id = pictureIds.at(pick(0, int(pictureIds.size()) - 1));
         FrmMain->SelectCardCell(QString::number(id - 1));
         paintPending();
-        {
-            ActionTimer t(m);
-            click(FrmMain->btnNext);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, FrmMain->btnNext);
         expect(FrmMain->sg->currentText() == QString::number(id), "the next card cell");
         expect(FrmMain->lblQuestion->text().startsWith(QString::number(id) + ".("),
             "the next question");
@@ -155,11 +164,85 @@ Measured measureNextOntoPicture(Floors floors, const QVector<int> &pictureIds, i
     return m;
 }
 
+Measured measureSequentialMove(Floors floors, int questions, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("\"下一题\", whole bank in order");
+    click(FrmMain->sbtnSXLX);
+    paintPending();
+    for (int rep = 0; rep < reps; ++rep) {
+        const int from = pick(1, questions - 1);
+        FrmMain->SelectCardCell(QString::number(from));
+        paintPending();
+        timeClick(m, FrmMain->btnNext);
+        const QString to = QString::number(from + 1);
+        expect(FrmMain->sg->currentText() == to, "the next card cell");
+        expect(FrmMain->lblQuestion->text().startsWith(to + QStringLiteral(".(")),
+            "the next question");
+        m.floor.add(timeMs([&] { floors.one.pointQuery(from + 1); }));
+        m.perStatement.add(timeMs([&] { floors.perStatement.pointQuery(from + 1); }));
+    }
+    return m;
+}
+
+Measured measureRandomMove(Floors floors, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("\"下一题\", whole bank at random");
+    click(FrmMain->sbtnSJLX);
+    paintPending();
+    for (int rep = 0; rep < reps; ++rep) {
+        timeClick(m, FrmMain->btnNext);
+        const QString cell = FrmMain->sg->currentText();
+        expect(FrmMain->lblQuestion->text().startsWith(cell + QStringLiteral(".(")),
+            "the drawn question");
+        m.floor.add(timeMs([&] { floors.one.pointQuery(cell.toLongLong()); }));
+        m.perStatement.add(timeMs([&] { floors.perStatement.pointQuery(cell.toLongLong()); }));
+    }
+    return m;
+}
+
+Measured measureBankSwitch(
+    Floors floors, const QString &bankPath, const QString &otherPath, int questions, int reps)
+{
+    Measured m;
+    m.action = QStringLiteral("bank switch to question 1");
+    Floor other(otherPath);
+    for (int rep = 0; rep < reps; ++rep) {
+        const QString target = rep % 2 ? bankPath : otherPath;
+        // Practice went on before the switch: answers to clear in both.
+        floors.one.storeAnswer(pick(1, questions), QStringLiteral("A"));
+        other.storeAnswer(pick(1, questions), QStringLiteral("A"));
+        {
+            ActionTimer t(m);
+            FrmMain->switchBank(target);
+            t.shown();
+            paintPending();
+            t.painted();
+        }
+        expect(FrmMain->lblQuestion->text().startsWith(QLatin1String("1.(")),
+            "the bank's first question");
+        expect(FrmMain->sg->questionCount() == questions, "the bank's card");
+        other.storeAnswer(pick(1, questions), QStringLiteral("A"));
+        m.floor.add(timeMs([&] { floors.one.bankSwitch(otherPath); }));
+        other.storeAnswer(pick(1, questions), QStringLiteral("A"));
+        m.perStatement.add(timeMs([&] { floors.perStatement.bankSwitch(otherPath); }));
+    }
+    // Back on the bank the other measurements use.
+    if (reps % 2 == 1)
+        FrmMain->switchBank(bankPath);
+    floors.one.clearAnswers();
+    other.clearAnswers();
+    return m;
+}
+
 Measured measureChapterList(Floors floors, int chapterSize, int reps)
 {
     Measured m;
     m.action = QStringLiteral("a chapter list of %1 questions loaded").arg(chapterSize);
     for (int rep = 0; rep < reps; ++rep) {
+        // Practice went on before: there are answers to clear.
+        floors.one.storeAnswer(pick(1, chapterSize), QStringLiteral("A"));
         std::optional<ActionTimer> t;
         // The dialog's button is pressed once the dialog runs; the side
         // button's handler returns when the first question is on screen.
@@ -177,8 +260,10 @@ Measured measureChapterList(Floors floors, int chapterSize, int reps)
             "the list's first cell");
         expect(FrmMain->lblQuestion->text().startsWith(QLatin1String("1.(")),
             "the list's first question");
-        m.floor.add(timeMs([&] { floors.one.countAndIds(QStringLiteral("1")); }));
-        m.perStatement.add(timeMs([&] { floors.perStatement.countAndIds(QStringLiteral("1")); }));
+        floors.one.storeAnswer(pick(1, chapterSize), QStringLiteral("A"));
+        m.floor.add(timeMs([&] { floors.one.chapterList(QStringLiteral("1")); }));
+        floors.one.storeAnswer(pick(1, chapterSize), QStringLiteral("A"));
+        m.perStatement.add(timeMs([&] { floors.perStatement.chapterList(QStringLiteral("1")); }));
     }
     return m;
 }
@@ -226,13 +311,7 @@ Measured measureAnswer(Floors floors, int questions, int reps)
         const bool choice = FrmMain->btnA->isVisibleTo(FrmMain);
         QPushButton *button = choice ? FrmMain->btnA : FrmMain->btnCorrect;
         const QString answer = choice ? QStringLiteral("A") : QStringLiteral("对");
-        {
-            ActionTimer t(m);
-            click(button);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, button);
         const QString cell = FrmMain->sg->currentText();
         expect(cell.contains(kRightMark) || cell.contains(kWrongMark), "the card mark");
         expect(FrmMain->lblUserAnswer->text() == answer, "the answer given");
@@ -266,13 +345,7 @@ Measured measureImport(Floors floors, int reps)
     for (int rep = 0; rep < reps; ++rep) {
         floors.one.clearPictures();
         messages().clear();
-        {
-            ActionTimer t(m);
-            click(FrmImportPic->btnImport);
-            t.shown();
-            paintPending();
-            t.painted();
-        }
+        timeClick(m, FrmImportPic->btnImport);
         expect(messages() == QStringList { importedCountText(int(pictures.size())) },
             "the import's count");
         floors.one.clearPictures();

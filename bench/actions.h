@@ -55,6 +55,14 @@ void paintPending();
 
 // The measurements. Each leaves the stored answers empty.
 Measured measureNextOntoPicture(Floors floors, const QVector<int> &pictureIds, int reps);
+// "下一题" in whole-bank sequential practice from a question anywhere in the
+// bank, and in random practice (ids 1 to questions).
+Measured measureSequentialMove(Floors floors, int questions, int reps);
+Measured measureRandomMove(Floors floors, int reps);
+// Switching between the running bank and another one, each with stored
+// answers to clear, to its first question on screen.
+Measured measureBankSwitch(
+    Floors floors, const QString &bankPath, const QString &otherPath, int questions, int reps);
 Measured measureChapterList(Floors floors, int chapterSize, int reps);
 Measured measureExamStart(Floors floors, int reps);
 Measured measureAnswer(Floors floors, int questions, int reps);

@@ -3,6 +3,7 @@
 #include "testbank.h"
 
 #include "bank/codepage.h"
+#include "questionfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,68 @@ BenchBank demoBank(const QString &root)
     return bank;
 }
 
+void runTool(const char *program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start(QLatin1String(program), arguments);
+    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit
+        || tool.exitCode() != 0)
+        fail(QStringLiteral("%1 failed: %2")
+                 .arg(QLatin1String(program), QString::fromLocal8Bit(tool.readAllStandardError())));
+}
+
+BenchBank largeBank(const QString &root)
+{
+    BenchBank bank;
+#ifdef DRV_MAKEBANK
+    bank.name = QStringLiteral("20k bank");
+    bank.dir = QDir(root).filePath(QStringLiteral("large"));
+    bank.timeImport = false; // the same pictures as the demo bank's
+    const QString work = QDir(root).filePath(QStringLiteral("large text"));
+    QDir().mkpath(bank.dir);
+    QDir().mkpath(work);
+    const QString rows = QDir(work).filePath(QStringLiteral("rows.csv"));
+    const QString pictures = QDir(work).filePath(QStringLiteral("pictures"));
+    runTool(
+        DRV_MAKEBANK, { QStringLiteral("--rows"), rows, QStringLiteral("--pictures"), pictures });
+    QFile demo(rows);
+    if (!demo.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read ") + rows);
+    const QuestionFile file = readQuestionsCsv(demo.readAll());
+    QVector<QuestionText> questions = file.questions;
+    QVector<QuestionText> text;
+    int chapterOne = 0;
+    for (QuestionText &q : questions) {
+        q.id.clear();
+        chapterOne += q.chapter == QLatin1String("1");
+        if (q.picture.isEmpty())
+            text.append(q);
+    }
+    // Copies of the text questions fill the bank, chapter 1 first.
+    for (int k = 0; questions.size() < kLargeBankQuestions; ++k) {
+        QuestionText q = text.at(k % text.size());
+        q.question += QStringLiteral("（%1）").arg(questions.size() + 1);
+        q.chapter
+            = chapterOne < kLargeBankChapterOne ? QStringLiteral("1") : QString::number(2 + k % 3);
+        chapterOne += q.chapter == QLatin1String("1");
+        questions.append(q);
+    }
+    const QString large = QDir(work).filePath(QStringLiteral("large.csv"));
+    QFile out(large);
+    if (!out.open(QIODevice::WriteOnly) || out.write(writeQuestionsCsv(questions)) < 0)
+        fail(QStringLiteral("cannot write ") + large);
+    out.close();
+    runTool(DRV_DRVBANK,
+        { QStringLiteral("import"), large, QStringLiteral("--pictures"), pictures,
+            QStringLiteral("-o"), bank.bankPath() });
+    survey(bank, true);
+#else
+    Q_UNUSED(root);
+#endif
+    return bank;
+}
+
 } // namespace
 
 QString BenchBank::bankPath() const
@@ -123,6 +186,9 @@ QVector<BenchBank> prepareBanks(const QString &root)
     if (!real.name.isEmpty())
         banks.append(real);
     banks.append(demoBank(root));
+    BenchBank large = largeBank(root);
+    if (!large.name.isEmpty())
+        banks.append(large);
     return banks;
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/application.h"
 #include "app/launch.h"
+#include "bank/codepage.h"
 #include "bank/statements.h"
 #include "core/launchfolder.h"
 #include "core/question.h"
+#include "platform/fonts.h"
 #include "platform/questionlabel.h"
 #include "windows/main/MainFrm.h"
 
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <cstdio>
 #include <sqlite3.h>
@@ -73,8 +76,10 @@ int coldStartChild(int argc, char **argv)
     return shown ? 0 : 1;
 }
 
-int coldFloorChild()
+int coldFloorChild(int argc, char **argv)
 {
+    QApplication app(argc, argv);
+    // Question 1 as the bank holds it.
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2("drv2013.db", &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt *stmt = nullptr;
@@ -84,11 +89,31 @@ int coldFloorChild()
         sqlite3_bind_int64(stmt, 1, 1);
         rc = sqlite3_step(stmt);
     }
+    QString question;
+    if (rc == SQLITE_ROW)
+        question = fromCodePage(QByteArray(reinterpret_cast<const char *>(
+            sqlite3_column_text(stmt, sqlite3_column_count(stmt) > 4 ? 4 : 0))));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
-    std::puts(rc == SQLITE_ROW ? "shown" : "not shown");
+    // One window, in the main window's faces: its title, its window font and
+    // the question's.
+    QWidget window;
+    window.resize(939, 668);
+    window.setFont(tahomaFont(11));
+    auto *title = new QLabel(QStringLiteral("Vestrel软件"), &window);
+    title->setFont(titleFont(45));
+    auto *caption = new QLabel(QStringLiteral("【小车类（科目一）：902题】"), &window);
+    caption->move(138, 90);
+    auto *text = new QLabel(QStringLiteral("1.") + question, &window);
+    text->setFont(tahomaFont(24));
+    text->setGeometry(138, 109, 769, 300);
+    text->setWordWrap(true);
+    window.show();
+    QCoreApplication::processEvents();
+    const bool shown = rc == SQLITE_ROW && window.isVisible();
+    std::puts(shown ? "shown" : "not shown");
     std::fflush(stdout);
-    return rc == SQLITE_ROW ? 0 : 1;
+    return shown ? 0 : 1;
 }
 
 ColdStart measureColdStart(const QString &bankDir, int runs)

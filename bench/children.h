@@ -13,9 +13,10 @@ inline constexpr const char *kSessionOption = "--session";
 // What main() does, up to question 1 on screen and painted; then prints
 // "shown" and ends.
 int coldStartChild(int argc, char **argv);
-// The least a fresh process needs to show question 1: open the bank, run the
-// question statement for id 1; then prints "shown".
-int coldFloorChild();
+// The least a fresh process needs to show question 1: a minimal Qt Widgets
+// program that reads question 1 from the bank (one statement) and shows it in
+// one window with the main window's fonts; then prints "shown".
+int coldFloorChild(int argc, char **argv);
 // A practice session of 10,000 moves, 1,000 answers and 10 exams on the real
 // windows, run twice; prints "startup", "session" and "again", each with the
 // peak resident memory, the file-backed resident pages and the heap memory in

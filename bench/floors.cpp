@@ -142,21 +142,83 @@ QByteArray Floor::pointQuery(qint64 id, bool decodePicture)
     return picture;
 }
 
-void Floor::countAndIds(const QString &chapter)
+// The bank's rules: whether it has tb_info, and its rows.
+static void readInfo(sqlite3 *db)
 {
+    Statement has(db, QByteArray(kHasInfoStatement));
+    check(sqlite3_step(has.get()), db, "tb_info");
+    const bool present = sqlite3_column_int(has.get(), 0) > 0;
+    has.readAll();
+    if (present) {
+        Statement info(db, QByteArray(kInfoStatement));
+        info.readAll();
+    }
+}
+
+void Floor::chapterList(const QString &chapter)
+{
+    exec(kClearAnswers);
     {
         Use db(*this);
         Statement count(db, chapterCountStatement(chapter).toLatin1());
         count.readAll();
     }
-    Use db(*this);
-    Statement ids(db, chapterIdStatement(chapter).toLatin1());
-    ids.readAll();
+    qint64 first = 0;
+    {
+        Use db(*this);
+        Statement ids(db, chapterIdStatement(chapter).toLatin1());
+        check(sqlite3_step(ids.get()), db, "ids");
+        first = sqlite3_column_int64(ids.get(), 0);
+        ids.readAll();
+    }
+    pointQuery(first);
+}
+
+void Floor::bankSwitch(const QString &bankPath)
+{
+    const bool perStatement = m_connections == Connections::PerStatement;
+    sqlite3 *db = openBank(bankPath);
+    auto next = [&] {
+        if (perStatement) {
+            sqlite3_close_v2(db);
+            db = openBank(bankPath);
+        }
+    };
+    {
+        Statement table(db, QByteArray("select id from tb_test limit 1"));
+        table.readAll();
+    }
+    next();
+    check(sqlite3_exec(db, kClearAnswers, nullptr, nullptr, nullptr), db, kClearAnswers);
+    next();
+    qint64 first = 0;
+    {
+        Statement ids(db, QByteArray(kWholeBankStatement));
+        check(sqlite3_step(ids.get()), db, "ids");
+        first = sqlite3_column_int64(ids.get(), 0);
+        ids.readAll();
+    }
+    next();
+    readInfo(db);
+    next();
+    {
+        Statement question(db, QByteArray(kQuestionStatement));
+        sqlite3_bind_int64(question.get(), 1, first);
+        const QByteArray picture = question.readAll();
+        QImage image;
+        if (!picture.isEmpty() && !image.loadFromData(picture))
+            throw std::runtime_error("floor: picture not decoded");
+    }
+    sqlite3_close_v2(db);
 }
 
 void Floor::examStart()
 {
     exec(kClearAnswers);
+    {
+        Use db(*this);
+        readInfo(db);
+    }
     qint64 first = 0;
     {
         Use db(*this);

@@ -27,10 +27,17 @@ public:
     // The question statement for one id, every column read; its picture
     // decoded when decodePicture is set and it has one. Returns the picture bytes.
     QByteArray pointQuery(qint64 id, bool decodePicture = true);
-    // A chapter's count statement and its id statement, every id read.
-    void countAndIds(const QString &chapter);
-    // Clearing the stored answers, drawing a paper, showing its first question.
+    // A chapter list: clearing the stored answers, the chapter's count
+    // statement and its id statement (every id read), its first question.
+    void chapterList(const QString &chapter);
+    // Clearing the stored answers, reading the bank's rules, drawing a paper,
+    // showing its first question.
     void examStart();
+    // What opening another bank must do: open it, see that it holds the
+    // question table, clear its stored answers, read its ids in bank order
+    // and its tb_info, show its first question. On a connection of its own
+    // (one for each statement with Connections::PerStatement).
+    void bankSwitch(const QString &bankPath);
     // One stored answer in its own transaction.
     void storeAnswer(qint64 id, const QString &answer);
     // Clearing every stored answer in one transaction.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -65,16 +66,27 @@ void benchBank(const BenchBank &source, const QString &root, Totals &totals)
         Floor one(bank.bankPath());
         Floor perStatement(bank.bankPath(), Floor::Connections::PerStatement);
         const Floors floors { one, perStatement };
+        // A second bank of the same questions to switch to and back.
+        const QString other = QDir(root).filePath(source.name + QStringLiteral(" other.db"));
+        QFile::remove(other);
+        if (!QFile::copy(bank.bankPath(), other))
+            throw std::runtime_error("bench: cannot copy the bank to switch to");
         RunningProgram program(bank.dir);
         // The answer first: its floor with and without the commit prices a commit.
         const Measured answer = measureAnswer(floors, bank.questions, 200);
         commitMs = std::max(0.0, answer.floor.median() - answer.uncommitted.median());
         rows.append(rowFor(bank, measureNextOntoPicture(floors, bank.pictureIds, 400), commitMs));
+        rows.append(rowFor(bank, measureSequentialMove(floors, bank.questions, 400), commitMs));
+        rows.append(rowFor(bank, measureRandomMove(floors, 400), commitMs));
         rows.append(rowFor(bank, measureChapterList(floors, bank.chapterOne, 200), commitMs));
         rows.append(rowFor(bank, measureExamStart(floors, 200), commitMs));
         rows.append(rowFor(bank, answer, commitMs));
-        rows.append(rowFor(bank, measureImport(floors, 8), commitMs));
-        rows.last().withinFrame = false;
+        rows.append(rowFor(bank,
+            measureBankSwitch(floors, bank.bankPath(), other, bank.questions, 100), commitMs));
+        if (bank.timeImport) {
+            rows.append(rowFor(bank, measureImport(floors, 8), commitMs));
+            rows.last().withinFrame = false;
+        }
     }
     for (const Row &row : rows) {
         printRow(row);
@@ -96,11 +108,14 @@ void benchBank(const BenchBank &source, const QString &root, Totals &totals)
     account(totals, coldRow);
     totals.coldStart = std::max(totals.coldStart, coldRow.median);
 
-    const Row &import = rows.last();
-    std::printf("%s: the commit of a one-row change costs %.2f ms; the import takes %.2f ms a "
-                "picture\n",
-        bank.name.toUtf8().constData(), commitMs,
-        import.commits > 0 ? import.median / import.commits : 0.0);
+    std::printf("%s: the commit of a one-row change costs %.2f ms", bank.name.toUtf8().constData(),
+        commitMs);
+    if (bank.timeImport) {
+        const Row &import = rows.last();
+        std::printf("; the import takes %.2f ms a picture",
+            import.commits > 0 ? import.median / import.commits : 0.0);
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }
 
@@ -122,10 +137,42 @@ void sessionMemory(const BenchBank &source, const QString &root, Totals &totals)
     totals.memoryGrowth = std::max(totals.memoryGrowth, growth);
 }
 
+// The offscreen platform cannot pass a window's size limits on to a window
+// system it does not have, and says so for every fixed-size window shown;
+// that is no finding of the benchmark. Every other message stays.
+QtMessageHandler &standardHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void quietOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    standardHandler()(type, context, text);
+}
+
+// The benchmark and its children keep their settings and runtime files in
+// folders of their own: the user's settings (the remembered bank) stay as
+// they are, and a runtime folder exists even where the session has none.
+void privateFolders(const QTemporaryDir &root)
+{
+    const QString config = QDir(root.path()).filePath(QStringLiteral("config"));
+    const QString runtime = QDir(root.path()).filePath(QStringLiteral("runtime"));
+    QDir().mkpath(config);
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+}
+
 int runBench(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir folders;
+    privateFolders(folders);
     QApplication app(argc, argv);
     applySkin();
     QTemporaryDir root;
@@ -158,11 +205,12 @@ int runBench(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    standardHandler() = qInstallMessageHandler(quietOffscreenNotices);
     try {
         if (argc > 1 && std::strcmp(argv[1], kColdStartOption) == 0)
             return coldStartChild(argc, argv);
         if (argc > 1 && std::strcmp(argv[1], kColdFloorOption) == 0)
-            return coldFloorChild();
+            return coldFloorChild(argc, argv);
         if (argc > 1 && std::strcmp(argv[1], kSessionOption) == 0)
             return sessionChild(argc, argv);
         return runBench(argc, argv);

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "windows/about/AboutFrm.h"
+#include "windows/bank/QHTKFrm.h"
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/exam/SubmitFrm.h"
@@ -28,6 +29,7 @@ TFrmCTLX *FrmCTLX = nullptr;
 TFrmQZMN1 *FrmQZMN1 = nullptr;
 TFrmSubmit *FrmSubmit = nullptr;
 TFrmAbout *FrmAbout = nullptr;
+TFrmQHTK *FrmQHTK = nullptr;
 
 namespace {
 
@@ -58,11 +60,14 @@ void createWindows()
     FrmQZMN1 = new TFrmQZMN1;
     FrmSubmit = new TFrmSubmit;
     FrmAbout = new TFrmAbout;
+    FrmQHTK = new TFrmQHTK;
 }
 
 // In the reverse order of creation.
 void destroyWindows()
 {
+    delete FrmQHTK;
+    FrmQHTK = nullptr;
     delete FrmAbout;
     FrmAbout = nullptr;
     delete FrmSubmit;

@@ -9,7 +9,7 @@
 
 // Creates every window once, hidden: the main window first, then the exam,
 // picture import, picture viewer, the three scope dialogs, the exam notice,
-// the submit confirmation and the About window.
+// the submit confirmation, the About window and the bank switch.
 void createWindows();
 
 // Destroys them again (tests create a fresh set for each case).

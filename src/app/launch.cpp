@@ -1,10 +1,13 @@
 #include "app/launch.h"
 
+#include "bank/bank.h"
+#include "core/banklist.h"
 #include "core/launchfolder.h"
 #include "platform/messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 void enterLaunchFolder()
@@ -16,9 +19,20 @@ void enterLaunchFolder()
     // Installed, makebank sits beside the program; in the build tree, under tools/.
     const QStringList makebank { appDir + QStringLiteral("/makebank"),
         appDir + QStringLiteral("/tools/makebank/makebank") };
-    const QString error = prepareLaunchFolder(folder, makebank);
+    const bool firstStart = !QFileInfo::exists(QDir(folder).filePath(QLatin1String(kBankFileName)));
+    QString error = prepareLaunchFolder(folder, makebank);
+    if (firstStart && error.isEmpty())
+        error = prepareSubjectFourDemo(folder, makebank);
     if (QDir(folder).exists())
         QDir::setCurrent(folder);
     if (!error.isEmpty())
         showErrorBox(error);
+}
+
+QString startBank(const QString &bankOption, const QString &startDir)
+{
+    if (!bankOption.isEmpty())
+        return QFileInfo(QDir(startDir), bankOption).absoluteFilePath();
+    const QString folder = launchFolder(QProcessEnvironment::systemEnvironment());
+    return folder.isEmpty() ? QString() : rememberedBank(folder);
 }

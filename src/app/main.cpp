@@ -1,12 +1,14 @@
 #include "app/application.h"
 #include "app/holdbank.h"
 #include "app/launch.h"
+#include "bank/bank.h"
 #include "core/startoptions.h"
 #include "platform/systemspeaker.h"
 #include "windows/import/ImportPicFrm.h"
 #include "windows/main/MainFrm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -44,7 +46,10 @@ int main(int argc, char **argv)
         speech.emplace();
         installSpeaker(&*speech);
     }
+    const QString startDir = QDir::currentPath();
     enterLaunchFolder();
+    // The bank opened at start-up; sbtnBank switches it later (switchBank).
+    setBankFile(startBank(options.bankFile, startDir));
     // One program per bank: a second one would clear the first one's answers.
     if (!holdBank())
         return 1;

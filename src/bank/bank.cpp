@@ -167,9 +167,26 @@ QString DBFilePath(const QString &fileName)
     return QDir::currentPath() + QDir::separator() + fileName;
 }
 
+namespace {
+
+// The bank set by setBankFile; empty for the current directory's drv2013.db.
+QString &chosenBankFile()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
 QString BankFilePath()
 {
-    return DBFilePath(QLatin1String(kBankFileName));
+    const QString &chosen = chosenBankFile();
+    return chosen.isEmpty() ? DBFilePath(QLatin1String(kBankFileName)) : chosen;
+}
+
+void setBankFile(const QString &path)
+{
+    chosenBankFile() = path;
 }
 
 BankConnection::BankConnection(const QString &path, Mode mode)
@@ -260,17 +277,14 @@ ResultTable BankConnection::runQuery(const QString &sql, const QVariantList &par
         declaredTypes.append(QString::fromLatin1(sqlite3_column_decltype(stmt, c)));
     }
 
-    QVector<QVector<ResultTable::Value>> rows;
+    QVector<ResultTable::Value> values;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        QVector<ResultTable::Value> row;
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.append(copyValue(stmt, c));
-        rows.append(std::move(row));
+            values.append(copyValue(stmt, c));
     }
     if (rc != SQLITE_DONE)
         throw BankError(failureText("Could not retrieve data", rc, sql, m_db));
-    return ResultTable(std::move(names), std::move(declaredTypes), std::move(rows));
+    return ResultTable(std::move(names), std::move(declaredTypes), std::move(values));
 }
 
 bool BankConnection::tryExec(const QString &sql, const QVariantList &params, QString *error)
@@ -339,7 +353,8 @@ bool ExecOnFile(
 
 bool ExecBank(const QString &sql, const QVariantList &params, QString *error)
 {
-    return ExecOnFile(QLatin1String(kBankFileName), sql, params, error);
+    BankConnection connection(BankFilePath());
+    return connection.tryExec(sql, params, error);
 }
 
 void WriteBank(const QString &sql, const QVariantList &params)

@@ -6,7 +6,8 @@
 #include <QVariant>
 #include <QVariantList>
 
-// The question bank: the file drv2013.db in the current directory. Every
+// The question bank: the file drv2013.db in the current directory, or the
+// file the program was told to work on (setBankFile). Every
 // routine opens the file, runs one statement and closes it again; no
 // connection outlives a call. Nothing here shows anything: errors are thrown
 // as BankError and shown by the caller's guard.
@@ -26,8 +27,12 @@ inline constexpr int kBusyTimeoutMs = 3000;
 
 // The current directory, the platform separator and the file name.
 QString DBFilePath(const QString &fileName);
-// DBFilePath("drv2013.db").
+// The bank the routines below work on: the file set by setBankFile, or
+// DBFilePath("drv2013.db") when none is set (the default).
 QString BankFilePath();
+// Makes path the bank of every routine below; an empty path returns to the
+// default. The path is taken as it is: the caller makes it absolute.
+void setBankFile(const QString &path);
 
 // Runs one SELECT and returns its whole result. Throws BankError with
 // "Error executing SQL" (cannot prepare) or "Could not retrieve data"
@@ -40,6 +45,7 @@ ResultTable QueryBank(const QString &sql, const QVariantList &params = {});
 // failing QueryBank. Failing to open the file throws.
 bool ExecOnFile(const QString &fileName, const QString &sql, const QVariantList &params = {},
     QString *error = nullptr);
+// ExecOnFile on the bank (BankFilePath).
 bool ExecBank(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
 
 // ExecBank that throws BankError when the statement fails: every write of the

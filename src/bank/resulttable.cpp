@@ -3,11 +3,10 @@
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
 
-ResultTable::ResultTable(
-    QStringList columnNames, QStringList declaredTypes, QVector<QVector<Value>> rows)
+ResultTable::ResultTable(QStringList columnNames, QStringList declaredTypes, QVector<Value> values)
     : m_names(std::move(columnNames))
     , m_declaredTypes(std::move(declaredTypes))
-    , m_rows(std::move(rows))
+    , m_values(std::move(values))
 { }
 
 void ResultTable::next()
@@ -19,7 +18,7 @@ void ResultTable::next()
 int ResultTable::columnIndex(const QString &column) const
 {
     // Column names count only once there is a row to read them from.
-    if (m_rows.isEmpty())
+    if (rowCount() == 0)
         throw BankError(QStringLiteral("Field %1 Not found. Empty dataset").arg(column));
     for (int i = 0; i < m_names.size(); ++i) {
         if (m_names.at(i).compare(column, Qt::CaseInsensitive) == 0)
@@ -32,7 +31,7 @@ const ResultTable::Value &ResultTable::cell(int index) const
 {
     if (eof())
         throw BankError(QStringLiteral("Table is at End of File"));
-    return m_rows.at(m_current).at(index);
+    return m_values.at(qsizetype(m_current) * m_names.size() + index);
 }
 
 const ResultTable::Value &ResultTable::value(const QString &column) const

@@ -21,12 +21,13 @@ public:
     };
 
     ResultTable() = default;
-    ResultTable(QStringList columnNames, QStringList declaredTypes, QVector<QVector<Value>> rows);
+    // The values row after row, columnNames.size() of them a row.
+    ResultTable(QStringList columnNames, QStringList declaredTypes, QVector<Value> values);
 
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_names.isEmpty() ? 0 : int(m_values.size() / m_names.size()); }
     int columnCount() const { return int(m_names.size()); }
     QStringList columnNames() const { return m_names; }
-    bool eof() const { return m_current >= m_rows.size(); }
+    bool eof() const { return m_current >= rowCount(); }
     void next();
     void first() { m_current = 0; }
 
@@ -51,6 +52,7 @@ private:
 
     QStringList m_names;
     QStringList m_declaredTypes;
-    QVector<QVector<Value>> m_rows;
+    // One list for the whole result: a bank's worth of rows is one allocation.
+    QVector<Value> m_values;
     int m_current = 0;
 };

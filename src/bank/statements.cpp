@@ -47,3 +47,25 @@ QString shuffledIdStatement(const QString &idStatement, const QString &rowCount)
 {
     return idStatement + kShufflePiece + rowCount;
 }
+
+QString paperStatement(int size)
+{
+    return QStringLiteral("select id from tb_test order by random() limit %1 ").arg(size);
+}
+
+QString paperWithKindsStatement(int size)
+{
+    return QStringLiteral("select id, testType from tb_test order by random() limit %1 ").arg(size);
+}
+
+QString kindPaperStatement(const QString &testType, int size)
+{
+    // Only the kinds' own digits reach the text.
+    const QString kind = testType == QLatin1String("1") || testType == QLatin1String("3")
+        ? testType
+        : QStringLiteral("2");
+    return QStringLiteral("select id, testType from tb_test where testType = %1 order by random() "
+                          "limit %2 ")
+        .arg(kind)
+        .arg(size);
+}

@@ -9,10 +9,32 @@
 // One question's whole row; the id is its one parameter.
 inline constexpr const char *kQuestionStatement = "select * from tb_test where id= ?";
 
+// The whole bank in bank order: the ids of every question.
+inline constexpr const char *kWholeBankStatement = "select id from tb_test";
+
+// What the captions count, in one pass over the bank: every question, the
+// four chapters, text and picture questions, and the three answer kinds
+// (choice 1, true/false 2, multiple answers 3). Each count is named as the
+// scope dialogs select it.
+inline constexpr const char *kCountsStatement
+    = "select count(*) as questions, sum(bigCategory = 1) as chapter1,"
+      " sum(bigCategory = 2) as chapter2, sum(bigCategory = 3) as chapter3,"
+      " sum(bigCategory = 4) as chapter4, sum(testCategory = 1) as text,"
+      " sum(testCategory = 2) as picture, sum(testType = 1) as choice,"
+      " sum(testType = 2) as trueFalse, sum(testType = 3) as multiple from tb_test";
+
 // An exam paper: the ids of up to 100 questions in a random order that the
 // engine picks anew for every statement.
 inline constexpr const char *kPaperStatement
     = "select id from tb_test order by random() limit 100 ";
+
+// A paper of size questions drawn from the whole bank (kPaperStatement for
+// 100); the same naming each question's testType too; and a paper's part
+// drawn from the questions of one answer kind ("1", "2" or "3"). The size is
+// the program's own number.
+QString paperStatement(int size);
+QString paperWithKindsStatement(int size);
+QString kindPaperStatement(const QString &testType, int size);
 
 // The stored answers and the wrong-question book; the id is the last
 // parameter, the answer the first.
@@ -51,6 +73,7 @@ inline const QString Text = QStringLiteral(" where testCategory = 1 ");
 inline const QString Picture = QStringLiteral(" where testCategory = 2 ");
 inline const QString Choice = QStringLiteral(" where testType = 1 ");
 inline const QString TrueFalse = QStringLiteral(" where testType = 2 ");
+inline const QString Multiple = QStringLiteral(" where testType = 3 ");
 } // namespace KindCondition
 
 // Wrong-question practice: the questions of the wrong-question book.

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // A bank's own facts and rules: the rows of its optional tb_info table
 // (name -> value). Names the program knows are listed in docs/bank-format.md;
@@ -26,6 +27,43 @@ private:
     QMap<QString, QString> m_values;
 };
 
+// The names the program reads (docs/bank-format.md describes each).
+namespace InfoName {
+inline const QString Title = QStringLiteral("title");
+inline const QString Subject = QStringLiteral("subject");
+inline const QString Classes = QStringLiteral("classes");
+inline const QString Demo = QStringLiteral("demo");
+inline const QString ExamQuestions = QStringLiteral("examQuestions");
+inline const QString ExamMinutes = QStringLiteral("examMinutes");
+inline const QString PassScore = QStringLiteral("passScore");
+inline const QString PointsTrueFalse = QStringLiteral("pointsTrueFalse");
+inline const QString PointsChoice = QStringLiteral("pointsChoice");
+inline const QString PointsMultiple = QStringLiteral("pointsMultiple");
+inline const QString ExamTrueFalse = QStringLiteral("examTrueFalse");
+inline const QString ExamChoice = QStringLiteral("examChoice");
+inline const QString ExamMultiple = QStringLiteral("examMultiple");
+} // namespace InfoName
+
+// Every name above, in the order the documentation lists them.
+QStringList infoNames();
+
+// Why the program does not use value for name: a name it does not know, or a
+// value outside the name's range (subject 1 or 4; demo 0 or 1; examMinutes a
+// whole number from 1 to 59, the points 1 to 100, passScore and the mix from
+// 0, examQuestions from 1, all written plainly, blanks around allowed; title
+// and classes any text without control characters). Empty when it is used.
+QString infoValueProblem(const QString &name, const QString &value);
+
+// The whole number a name holds, or fallback when the bank does not give it
+// or gives a value the program does not use.
+int infoNumber(const BankInfo &info, const QString &name, int fallback);
+
 // Reads tb_info of the bank at bankPath (one connection, closed again).
 // Empty for a bank without the table; throws what the bank throws.
 BankInfo readBankInfo(const QString &bankPath);
+
+// tb_info of the bank the program works on (BankFilePath). A tb_info that
+// cannot be read counts as none: the described rules hold then, and the
+// bank's own faults show where its questions are read (drvbank check names
+// a broken tb_info).
+BankInfo openBankInfo();

@@ -1,5 +1,6 @@
 #include "core/banklock.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -54,4 +55,14 @@ BankLock &programBankLock()
 {
     static BankLock lock;
     return lock;
+}
+
+QString bankHeldText(const QString &bankPath, qint64 holder)
+{
+    QString text = QStringLiteral("题库“%1”正在被另一个运行中的本程序使用")
+                       .arg(QDir::toNativeSeparators(bankPath));
+    if (holder > 0)
+        text += QStringLiteral("（进程 %1）").arg(holder);
+    return text
+        + QStringLiteral("。\r同一个题库只能由一个程序使用：请先关闭那个程序，再启动本程序。");
 }

@@ -42,5 +42,9 @@ private:
     qint64 m_holder = 0;
 };
 
+// What the user is told when another running program holds the bank at
+// bankPath (holder: its process, 0 when unknown).
+QString bankHeldText(const QString &bankPath, qint64 holder);
+
 // The program's own lock, for the bank it works on.
 BankLock &programBankLock();

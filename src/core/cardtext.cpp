@@ -44,8 +44,14 @@ QString wholeBankCellText(const QString &number, CardMark mark)
 QString listCellText(const QString &number, const QString &id, CardMark mark)
 {
     // The writers differ in their run of blanks; no reader relies on it.
-    const int run = mark == CardMark::None ? 17 : 19;
-    return number + markText(mark) + kHidden + blanks(run) + QLatin1Char(',') + id;
+    // Built in one allocation: a list of a few thousand cells is written at once.
+    static const QString unmarked = kHidden + blanks(17) + QLatin1Char(',');
+    static const QString marked = kHidden + blanks(19) + QLatin1Char(',');
+    const QString &hidden = mark == CardMark::None ? unmarked : marked;
+    QString text;
+    text.reserve(number.size() + 1 + hidden.size() + id.size());
+    text.append(number).append(markText(mark)).append(hidden).append(id);
+    return text;
 }
 
 QString examCellText(const QString &number, const QString &id, CardMark mark)

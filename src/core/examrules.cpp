@@ -1,8 +1,11 @@
 #include "core/examrules.h"
 
+#include "core/bankinfo.h"
 #include "core/cardtext.h"
+#include "core/questioncounts.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -24,6 +27,107 @@ QString countdownStep(const QString &caption)
         .arg(left % 60, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// Rounded up without leaving whole numbers.
+int ceilShare(qint64 whole, qint64 have, qint64 full)
+{
+    return int((whole * have + full - 1) / full);
+}
+
+} // namespace
+
+int ExamRules::pointsFor(const QString &testType) const
+{
+    if (testType == QLatin1String("1"))
+        return pointsChoice;
+    if (testType == QLatin1String("3"))
+        return pointsMultiple;
+    return pointsTrueFalse;
+}
+
+bool ExamRules::uniformPoints() const
+{
+    return pointsTrueFalse == pointsChoice && pointsChoice == pointsMultiple;
+}
+
+int ExamRules::mixPoints() const
+{
+    return trueFalse * pointsTrueFalse + choice * pointsChoice + multiple * pointsMultiple;
+}
+
+QString ExamRules::duration() const
+{
+    return QStringLiteral("%1:00").arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+ExamRules examRules(const BankInfo &info)
+{
+    using namespace InfoName;
+    ExamRules rules;
+    rules.questions = infoNumber(info, ExamQuestions, rules.questions);
+    rules.minutes = infoNumber(info, ExamMinutes, rules.minutes);
+    rules.passScore = infoNumber(info, PassScore, rules.passScore);
+    rules.pointsTrueFalse = infoNumber(info, PointsTrueFalse, 1);
+    rules.pointsChoice = infoNumber(info, PointsChoice, 1);
+    rules.pointsMultiple = infoNumber(info, PointsMultiple, 1);
+    rules.trueFalse = infoNumber(info, ExamTrueFalse, 0);
+    rules.choice = infoNumber(info, ExamChoice, 0);
+    rules.multiple = infoNumber(info, ExamMultiple, 0);
+    rules.mixed = rules.trueFalse + rules.choice + rules.multiple > 0;
+    return rules;
+}
+
+bool paperShortened(const ExamRules &rules, int size, int points)
+{
+    return rules.mixed ? points < rules.mixPoints() : size < rules.questions;
+}
+
+int paperPassMark(const ExamRules &rules, int size, int points)
+{
+    if (!paperShortened(rules, size, points))
+        return rules.passScore;
+    return rules.mixed ? ceilShare(rules.passScore, points, rules.mixPoints())
+                       : ceilShare(rules.passScore, size, rules.questions);
+}
+
+PaperPlan planPaper(const ExamRules &rules, const QuestionCounts &counts)
+{
+    PaperPlan plan;
+    if (rules.mixed) {
+        const int trueFalse = std::min(rules.trueFalse, counts.trueFalse);
+        const int choice = std::min(rules.choice, counts.choice);
+        const int multiple = std::min(rules.multiple, counts.multiple);
+        plan.questions = trueFalse + choice + multiple;
+        plan.points = trueFalse * rules.pointsTrueFalse + choice * rules.pointsChoice
+            + multiple * rules.pointsMultiple;
+    } else {
+        plan.questions = std::min(rules.questions, counts.questions);
+        plan.points = plan.questions * rules.pointsChoice;
+    }
+    plan.passMark = paperPassMark(rules, plan.questions, plan.points);
+    plan.shortened = paperShortened(rules, plan.questions, plan.points);
+    return plan;
+}
+
+QString noticeRulesText(const ExamRules &rules, const PaperPlan &plan)
+{
+    QString questions = QStringLiteral("试题数量：%1题").arg(plan.questions);
+    if (rules.uniformPoints() && rules.pointsChoice != 1)
+        questions += QStringLiteral("，每题%1分").arg(rules.pointsChoice);
+    QString text = QStringLiteral("考试时间：%1分钟\n").arg(rules.minutes) + questions
+        + QStringLiteral("\n合格标准：%1分").arg(plan.passMark);
+    if (plan.shortened) {
+        // The share of the full paper's points that passes, as the rules set it.
+        const qint64 full
+            = rules.mixed ? rules.mixPoints() : qint64(rules.questions) * rules.pointsChoice;
+        const double percent = 100.0 * rules.passScore / double(full);
+        text += QStringLiteral("\n（题库不足，按%1%计）")
+                    .arg(QString::number(percent, 'f', percent == std::floor(percent) ? 0 : 1));
+    }
+    return text;
+}
+
 int examScore(const QStringList &cellTexts)
 {
     int score = 0;
@@ -33,14 +137,33 @@ int examScore(const QStringList &cellTexts)
     return score;
 }
 
+int examScore(const QStringList &cellTexts, const QVector<int> &points)
+{
+    int score = 0;
+    for (qsizetype i = 0; i < cellTexts.size(); ++i)
+        if (cellTexts.at(i).contains(kRightMark))
+            score += points.value(i, 1);
+    return score;
+}
+
 bool examPassed(int score)
 {
     return score >= kPassMark;
 }
 
+bool examPassed(int score, int passMark, int paperSize)
+{
+    return paperSize > 0 && score >= passMark;
+}
+
 QString examResultText(int score)
 {
-    if (examPassed(score))
+    return examResultText(score, examPassed(score));
+}
+
+QString examResultText(int score, bool passed)
+{
+    if (passed)
         return QStringLiteral("恭喜您!您本次考试得分:") + QString::number(score)
             + QStringLiteral("\r\r考试通过了,Vestrel软件代表全国人民祝贺您!继续保持哦!!");
     return QStringLiteral("OMG!   您本次考试得分:") + QString::number(score)
@@ -51,6 +174,11 @@ QString examKindPrompt(bool choice)
 {
     return choice ? QStringLiteral("选择题，请在备选答案中选择您认为正确的答案!")
                   : QStringLiteral("判断题，请判断对错!");
+}
+
+QString examMultiplePrompt()
+{
+    return QStringLiteral("多选题，请选择全部正确答案后点击确定！");
 }
 
 QPoint noticeButtonPos(QSize outerSize)

@@ -5,14 +5,73 @@
 #include <QString>
 #include <QStringList>
 
-// The mock exam's rules that need no window: the paper, the countdown, the
-// score and its message, the notice button's place.
+#include <QVector>
 
-// A paper holds up to 100 questions (bank/statements.h draws it).
+class BankInfo;
+struct QuestionCounts;
+
+// The mock exam's rules that need no window: the paper, the countdown, the
+// score and its message, the notice's text and its button's place.
+
+// The described rules: a paper of up to 100 questions drawn at random from
+// the whole bank, 45 minutes, 1 point a question, 90 to pass.
 inline constexpr int kPaperSize = 100;
 inline constexpr int kPassMark = 90;
 inline constexpr const char *kExamDuration = "45:00";
 inline constexpr const char *kTimeUp = "00:00";
+
+// A bank's exam rules: tb_info's names where the bank gives them as sound
+// numbers, the described rules for the rest.
+struct ExamRules
+{
+    int questions = kPaperSize; // examQuestions: the paper's size without a mix
+    int minutes = 45; // examMinutes, 1 to 59 (the countdown shows minutes and seconds)
+    int passScore = kPassMark;
+    int pointsTrueFalse = 1;
+    int pointsChoice = 1;
+    int pointsMultiple = 1;
+    // The paper's mix (examTrueFalse, examChoice, examMultiple): with any of
+    // them given, the paper holds that many questions of each kind and the
+    // kinds not given none; questions is not used then.
+    bool mixed = false;
+    int trueFalse = 0;
+    int choice = 0;
+    int multiple = 0;
+
+    // The points of a question of this testType ("1" choice, "3" multiple
+    // answers, anything else true/false, as the screens show them).
+    int pointsFor(const QString &testType) const;
+    bool uniformPoints() const;
+    // Points of the full paper the rules ask for (with a mix).
+    int mixPoints() const;
+    // The countdown's start, "mm:00".
+    QString duration() const;
+};
+
+ExamRules examRules(const BankInfo &info);
+
+// The pass mark of a paper drawn under the rules: size questions worth
+// points in all. A paper that holds all the rules ask for keeps passScore;
+// a shorter one (the bank had fewer questions of a kind) gets the same share
+// of its points, rounded up: 90 of 100 becomes 27 of 30.
+int paperPassMark(const ExamRules &rules, int size, int points);
+bool paperShortened(const ExamRules &rules, int size, int points);
+
+// The paper the notice announces: what the rules ask, as far as the bank's
+// counts reach.
+struct PaperPlan
+{
+    int questions = 0;
+    int points = 0; // meaningful when the rules' points are uniform or mixed
+    int passMark = 0;
+    bool shortened = false;
+};
+PaperPlan planPaper(const ExamRules &rules, const QuestionCounts &counts);
+
+// The notice's lines: time, questions, pass mark, and for a shortened paper
+// how its pass mark came about. For the described rules on a bank of at
+// least 100 questions: "考试时间：45分钟\n试题数量：100题\n合格标准：90分".
+QString noticeRulesText(const ExamRules &rules, const PaperPlan &plan);
 
 // One second off a countdown caption "mm:ss", read as a time of day with zero
 // hours; the result is written back as "mm:ss". Before midnight ("00:00")
@@ -22,12 +81,20 @@ QString countdownStep(const QString &caption);
 
 // The number of card cells whose text holds the right mark "√".
 int examScore(const QStringList &cellTexts);
+// The points of the cells with the right mark, each cell worth points[i].
+int examScore(const QStringList &cellTexts, const QVector<int> &points);
+// The described pass mark: 90.
 bool examPassed(int score);
+// Against a paper's pass mark; a paper without questions is never passed.
+bool examPassed(int score, int passMark, int paperSize);
 // The result message for a score, exactly as the result box shows it.
 QString examResultText(int score);
+QString examResultText(int score, bool passed);
 
 // The kind prompt of the exam window for a choice or a true/false question.
 QString examKindPrompt(bool choice);
+// The prompt of a multiple-answer question.
+QString examMultiplePrompt();
 
 // Where the notice's "确定" goes for a window of that outer size: 70 right of
 // and 35 below the centre, halves of the centre going to the even neighbour.

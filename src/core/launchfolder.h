@@ -11,6 +11,9 @@
 // first start.
 
 inline constexpr const char *kLaunchVariable = "DRVTRAINER_LAUNCH";
+// The subject-four demo bank that a first desktop start writes beside the
+// subject-one demo bank.
+inline constexpr const char *kSubjectFourDemoFile = "kemu4.db";
 
 // The data folder for a desktop start: $XDG_DATA_HOME/drvtrainer, or
 // $HOME/.local/share/drvtrainer when XDG_DATA_HOME is unset, empty or not an
@@ -23,3 +26,8 @@ QString launchFolder(const QProcessEnvironment &env);
 // no half-written bank. An existing bank is never touched. Returns an error
 // text for the user, empty on success.
 QString prepareLaunchFolder(const QString &folder, const QStringList &makebankPrograms);
+
+// The subject-four demo bank (kemu4.db, "makebank OUTPUT --subject 4") in a
+// folder that does not hold it yet, written the same way. Returns an error
+// text for the user, empty on success.
+QString prepareSubjectFourDemo(const QString &folder, const QStringList &makebankPrograms);

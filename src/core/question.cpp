@@ -26,17 +26,32 @@ static QString optionLines(const Question &q)
         + QStringLiteral("D. ") + q.optionD;
 }
 
+static QString kindMark(const Question &q)
+{
+    return q.isMultiple() ? QStringLiteral("【多选】") : QString();
+}
+
 QString practiceQuestionText(const QString &number, const Question &q)
 {
     const QString first = number + QStringLiteral(".(频率") + q.frequency + QLatin1Char(')')
-        + q.question + QLatin1Char('\r');
-    return q.isChoice() ? first + optionLines(q) : first;
+        + kindMark(q) + q.question + QLatin1Char('\r');
+    return q.hasOptions() ? first + optionLines(q) : first;
 }
 
 QString examQuestionText(const QString &number, const Question &q)
 {
-    const QString first = number + QStringLiteral(". ") + q.question + QLatin1Char('\r');
-    return q.isChoice() ? first + optionLines(q) : first;
+    const QString first
+        = number + QStringLiteral(". ") + kindMark(q) + q.question + QLatin1Char('\r');
+    return q.hasOptions() ? first + optionLines(q) : first;
+}
+
+QString lettersAnswer(const QString &chosen)
+{
+    QString answer;
+    for (const QChar letter : QStringLiteral("ABCD"))
+        if (chosen.contains(letter))
+            answer += letter;
+    return answer;
 }
 
 AnswerState answerState(const QString &userAnswer, const QString &answer)

@@ -8,7 +8,7 @@ class ResultTable;
 // One question as the screens use it, read from its row of tb_test.
 struct Question
 {
-    QString testType; // "1" choice, anything else true/false
+    QString testType; // "1" choice, "3" multiple answers, anything else true/false
     QString testCategory; // "1" text, anything else picture
     QString question;
     QString optionA, optionB, optionC, optionD;
@@ -17,6 +17,10 @@ struct Question
     QString frequency;
 
     bool isChoice() const { return testType == QLatin1String("1"); }
+    // Several right letters in ascending order ("ABD"), all to be chosen.
+    bool isMultiple() const { return testType == QLatin1String("3"); }
+    // Choice and multiple-answer questions show their four options.
+    bool hasOptions() const { return isChoice() || isMultiple(); }
     bool isTextQuestion() const { return testCategory == QLatin1String("1"); }
 };
 
@@ -25,9 +29,14 @@ Question readQuestion(const ResultTable &row);
 
 // The practice label: number, ".(频率", frequency, ")", question, and for a
 // choice question the four options on their own lines; lines end in "\r".
+// A multiple-answer question is marked "【多选】" before its text.
 QString practiceQuestionText(const QString &number, const Question &q);
 // The exam label: number, ". ", question, "\r", and the options likewise.
 QString examQuestionText(const QString &number, const Question &q);
+
+// The answer of a multiple-answer question from the letters chosen: each
+// letter once, in ascending order ("DAB" gives "ABD").
+QString lettersAnswer(const QString &chosen);
 
 enum class AnswerState { Unanswered, Right, Wrong };
 // Unanswered when the stored answer is empty once blanks and control

@@ -13,9 +13,11 @@ std::mt19937 &generator()
 
 } // namespace
 
-int drawQuestionNumber()
+int drawQuestionNumber(int count)
 {
-    std::uniform_int_distribution<int> range(1, kBankQuestions);
+    if (count < 1)
+        return 1;
+    std::uniform_int_distribution<int> range(1, count);
     return range(generator());
 }
 

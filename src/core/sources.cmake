@@ -1,14 +1,20 @@
 list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/bankidentity.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bankidentity.h
-    ${CMAKE_CURRENT_LIST_DIR}/banklock.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/banklock.h
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bankinfo.h
+    ${CMAKE_CURRENT_LIST_DIR}/banklist.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/banklist.h
+    ${CMAKE_CURRENT_LIST_DIR}/banklock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/banklock.h
+    ${CMAKE_CURRENT_LIST_DIR}/captions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.h
     ${CMAKE_CURRENT_LIST_DIR}/clocktext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clocktext.h
+    ${CMAKE_CURRENT_LIST_DIR}/exampaper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/exampaper.h
     ${CMAKE_CURRENT_LIST_DIR}/examrules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/examrules.h
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.cpp
@@ -21,14 +27,16 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pictureimport.h
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question.h
+    ${CMAKE_CURRENT_LIST_DIR}/questioncounts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/questioncounts.h
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
     ${CMAKE_CURRENT_LIST_DIR}/readiness.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readiness.h
-    ${CMAKE_CURRENT_LIST_DIR}/searchtext.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/searchtext.h
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.h
+    ${CMAKE_CURRENT_LIST_DIR}/searchtext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/searchtext.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.h
     ${CMAKE_CURRENT_LIST_DIR}/version.cpp

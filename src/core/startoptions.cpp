@@ -9,8 +9,8 @@ StartOptions parseStartOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Driving theory trainer (subject one). Works on the question bank "
-                       "drv2013.db in the current directory."));
+        QStringLiteral("Driving theory trainer. Works on the question bank drv2013.db in the "
+                       "current directory, or on the bank given with --bank."));
     // A help option of our own: addHelpOption() would also list Qt's
     // --help-all, and Qt's own options are not the program's.
     const QCommandLineOption help(
@@ -24,6 +24,11 @@ StartOptions parseStartOptions(const QStringList &arguments)
                        "the pictures of the folder Vestrel驾考图片 in the current directory "
                        "in the bank."));
     parser.addOption(importPictures);
+    const QCommandLineOption bank(QStringLiteral("bank"),
+        QStringLiteral("Work on the question bank FILE instead of drv2013.db in the current "
+                       "directory."),
+        QStringLiteral("FILE"));
+    parser.addOption(bank);
 
     StartOptions options;
     // No application object exists yet, so the usage line gets the program's
@@ -54,5 +59,10 @@ StartOptions parseStartOptions(const QStringList &arguments)
         return options;
     }
     options.importPictures = parser.isSet(importPictures);
+    options.bankFile = parser.value(bank);
+    if (parser.isSet(bank) && options.bankFile.isEmpty()) {
+        options.action = StartOptions::Action::Refuse;
+        options.text = name + QStringLiteral(": --bank needs a file\n") + helpText;
+    }
     return options;
 }

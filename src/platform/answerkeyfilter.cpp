@@ -25,6 +25,8 @@ AnswerKeyFilter::AnswerKeyFilter(QWidget *window, QWidget *card, const Buttons &
             return choice ? buttons.c : nullptr;
         case KeyCommand::Answer4:
             return choice ? buttons.d : nullptr;
+        case KeyCommand::Confirm:
+            return buttons.confirm;
         case KeyCommand::Next:
             return buttons.next;
         case KeyCommand::Previous:
@@ -60,8 +62,11 @@ bool AnswerKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (command == KeyCommand::None)
         return false;
     QAbstractButton *button = m_buttonFor(command);
-    if (!button || !button->isVisibleTo(m_window) || !button->isEnabled())
+    if (!button || !button->isVisibleTo(m_window))
         return false;
-    button->click();
+    // A shown button that cannot be pressed yet ("确定" before a letter is
+    // chosen) keeps its key, which then does nothing, as a click would.
+    if (button->isEnabled())
+        button->click();
     return true;
 }

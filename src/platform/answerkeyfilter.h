@@ -18,13 +18,15 @@ class AnswerKeyFilter : public QObject
 public:
     using ButtonFor = std::function<QAbstractButton *(KeyCommand)>;
 
-    // A window's answer and navigation buttons. A choice question shows A-D;
-    // otherwise the true/false pair stands first and second.
+    // A window's answer and navigation buttons. A choice or multiple-answer
+    // question shows A-D; otherwise the true/false pair stands first and
+    // second. Enter presses "确定" while it is shown.
     struct Buttons
     {
         QAbstractButton *a, *b, *c, *d;
         QAbstractButton *correct, *wrong;
         QAbstractButton *next, *previous;
+        QAbstractButton *confirm;
     };
 
     AnswerKeyFilter(QWidget *window, QWidget *card, ButtonFor buttonFor);

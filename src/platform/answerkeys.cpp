@@ -18,6 +18,9 @@ KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers, bool cardHasFocu
     case Qt::Key_D:
     case Qt::Key_4:
         return KeyCommand::Answer4;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCommand::Confirm;
     case Qt::Key_PageDown:
     case Qt::Key_Right:
         return cardHasFocus ? KeyCommand::None : KeyCommand::Next;

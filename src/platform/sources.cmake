@@ -1,6 +1,8 @@
 list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/anchors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/anchors.h
+    ${CMAKE_CURRENT_LIST_DIR}/answerrow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/answerrow.h
     ${CMAKE_CURRENT_LIST_DIR}/answerkeyfilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/answerkeyfilter.h
     ${CMAKE_CURRENT_LIST_DIR}/answerkeys.cpp

@@ -14,6 +14,7 @@ class TFrmCTLX;
 class TFrmQZMN1;
 class TFrmSubmit;
 class TFrmAbout;
+class TFrmQHTK;
 
 extern TFrmMain *FrmMain;
 extern TFrmQZMN2 *FrmQZMN2;
@@ -25,3 +26,4 @@ extern TFrmCTLX *FrmCTLX;
 extern TFrmQZMN1 *FrmQZMN1;
 extern TFrmSubmit *FrmSubmit;
 extern TFrmAbout *FrmAbout;
+extern TFrmQHTK *FrmQHTK;

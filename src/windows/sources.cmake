@@ -3,6 +3,7 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_answering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_bank.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_card.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_clock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/MainFrm_display.cpp
@@ -40,6 +41,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/import/folderlabel.h
     ${CMAKE_CURRENT_LIST_DIR}/about/AboutFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/about/AboutFrm.h
+    ${CMAKE_CURRENT_LIST_DIR}/bank/QHTKFrm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bank/QHTKFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/viewer/BigImgFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewer/BigImgFrm.h
 )

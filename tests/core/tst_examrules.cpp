@@ -1,9 +1,13 @@
-// The exam's rules without a window: countdown, score, result texts and the
-// notice button's place.
+// The exam's rules without a window: countdown, score, result texts, the
+// notice button's place, and the rules a bank gives with the pass mark they set.
+#include "core/bankinfo.h"
 #include "core/cardtext.h"
 #include "core/examrules.h"
+#include "core/questioncounts.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(QuestionCounts)
 
 class TestExamRules : public QObject
 {
@@ -19,6 +23,13 @@ private slots:
     void resultText();
     void noticeButton_data();
     void noticeButton();
+    void rulesFromInfo_data();
+    void rulesFromInfo();
+    void passMark_data();
+    void passMark();
+    void notice_data();
+    void notice();
+    void pointsScore();
 };
 
 void TestExamRules::countdownStep_data()
@@ -128,6 +139,132 @@ void TestExamRules::noticeButton()
     QFETCH(QSize, outer);
     QFETCH(QPoint, pos);
     QCOMPARE(noticeButtonPos(outer), pos);
+}
+
+using Info = QMap<QString, QString>;
+
+void TestExamRules::rulesFromInfo_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<QString>("rules"); // questions minutes pass tf/choice/multiple points, mix
+    QTest::newRow("no table: the described rules") << Info() << "100 45:00 90 1/1/1";
+    const Info four { { "examQuestions", "50" }, { "examMinutes", "30" }, { "passScore", "90" },
+        { "pointsTrueFalse", "2" }, { "pointsChoice", "2" }, { "pointsMultiple", "2" },
+        { "examTrueFalse", "20" }, { "examChoice", "20" }, { "examMultiple", "10" } };
+    QTest::newRow("subject four") << four << "50 30:00 90 2/2/2 mix 20/20/10";
+    QTest::newRow("a part of the mix: the rest none")
+        << Info { { "examMultiple", "10" } } << "100 45:00 90 1/1/1 mix 0/0/10";
+    QTest::newRow("blanks around a number")
+        << Info { { "examMinutes", " 9 " } } << "100 09:00 90 1/1/1";
+    // Values that are no sound number leave the described rule.
+    QTest::newRow("not numbers") << Info { { "examQuestions", "五十" }, { "examMinutes", "30分" },
+        { "passScore", "-1" }, { "pointsChoice", "1.5" } }
+                                 << "100 45:00 90 1/1/1";
+    QTest::newRow("out of range") << Info { { "examQuestions", "0" }, { "examMinutes", "60" },
+        { "pointsTrueFalse", "0" }, { "pointsMultiple", "101" } }
+                                  << "100 45:00 90 1/1/1";
+    QTest::newRow("a mix of nothing is no mix")
+        << Info { { "examTrueFalse", "0" }, { "examQuestions", "30" } } << "30 45:00 90 1/1/1";
+}
+
+void TestExamRules::rulesFromInfo()
+{
+    QFETCH(Info, info);
+    QFETCH(QString, rules);
+    const ExamRules r = examRules(BankInfo(info));
+    QString text = QStringLiteral("%1 %2 %3 %4/%5/%6")
+                       .arg(r.questions)
+                       .arg(r.duration())
+                       .arg(r.passScore)
+                       .arg(r.pointsTrueFalse)
+                       .arg(r.pointsChoice)
+                       .arg(r.pointsMultiple);
+    if (r.mixed)
+        text += QStringLiteral(" mix %1/%2/%3").arg(r.trueFalse).arg(r.choice).arg(r.multiple);
+    QCOMPARE(text, rules);
+}
+
+void TestExamRules::passMark_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("passMark");
+    QTest::addColumn<bool>("shortened");
+    const Info four { { "pointsTrueFalse", "2" }, { "pointsChoice", "2" },
+        { "pointsMultiple", "2" }, { "examTrueFalse", "20" }, { "examChoice", "20" },
+        { "examMultiple", "10" } };
+    QTest::newRow("a full paper") << Info() << 100 << 100 << 90 << false;
+    QTest::newRow("30 questions: 27") << Info() << 30 << 30 << 27 << true;
+    QTest::newRow("99 questions: 89.1 rounds up") << Info() << 99 << 99 << 90 << true;
+    QTest::newRow("1 question") << Info() << 1 << 1 << 1 << true;
+    QTest::newRow("no question") << Info() << 0 << 0 << 0 << true;
+    QTest::newRow("subject four, full") << four << 50 << 100 << 90 << false;
+    QTest::newRow("subject four, 5 multiple short") << four << 45 << 90 << 81 << true;
+    QTest::newRow("a pass mark of 0 stays 0")
+        << Info { { "passScore", "0" } } << 30 << 30 << 0 << true;
+}
+
+void TestExamRules::passMark()
+{
+    QFETCH(Info, info);
+    QFETCH(int, size);
+    QFETCH(int, points);
+    QFETCH(int, passMark);
+    QFETCH(bool, shortened);
+    const ExamRules rules = examRules(BankInfo(info));
+    QCOMPARE(paperPassMark(rules, size, points), passMark);
+    QCOMPARE(paperShortened(rules, size, points), shortened);
+    // One point below the mark fails; a paper without questions never passes.
+    QCOMPARE(examPassed(passMark, passMark, size), size > 0);
+    QVERIFY(!examPassed(passMark - 1, passMark, size));
+}
+
+void TestExamRules::notice_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<QuestionCounts>("counts");
+    QTest::addColumn<QString>("text");
+    auto counts = [](int questions, int trueFalse, int choice, int multiple) {
+        QuestionCounts c;
+        c.questions = questions;
+        c.trueFalse = trueFalse;
+        c.choice = choice;
+        c.multiple = multiple;
+        return c;
+    };
+    QTest::newRow("the described bank") << Info() << counts(902, 355, 547, 0)
+                                        << "考试时间：45分钟\n试题数量：100题\n合格标准：90分";
+    QTest::newRow("30 questions")
+        << Info() << counts(30, 15, 15, 0)
+        << "考试时间：45分钟\n试题数量：30题\n合格标准：27分\n（题库不足，按90%计）";
+    const Info four { { "examMinutes", "30" }, { "pointsTrueFalse", "2" }, { "pointsChoice", "2" },
+        { "pointsMultiple", "2" }, { "examTrueFalse", "20" }, { "examChoice", "20" },
+        { "examMultiple", "10" } };
+    QTest::newRow("subject four") << four << counts(120, 50, 50, 20)
+                                  << "考试时间：30分钟\n试题数量：50题，每题2分\n合格标准：90分";
+    QTest::newRow("subject four, 4 multiple-answer questions")
+        << four << counts(120, 50, 50, 4)
+        << "考试时间：30分钟\n试题数量：44题，每题2分\n合格标准：80分\n（题库不足，按90%计）";
+    QTest::newRow("a share that is no whole percent")
+        << Info { { "passScore", "85" }, { "examQuestions", "90" } } << counts(30, 15, 15, 0)
+        << "考试时间：45分钟\n试题数量：30题\n合格标准：29分\n（题库不足，按94.4%计）";
+}
+
+void TestExamRules::notice()
+{
+    QFETCH(Info, info);
+    QFETCH(QuestionCounts, counts);
+    QFETCH(QString, text);
+    const ExamRules rules = examRules(BankInfo(info));
+    QCOMPARE(noticeRulesText(rules, planPaper(rules, counts)), text);
+}
+
+void TestExamRules::pointsScore()
+{
+    const QString right = examCellText("1", "7", CardMark::Right);
+    const QString wrong = examCellText("2", "8", CardMark::Wrong);
+    QCOMPARE(examScore({ right, wrong, right, QString() }, { 2, 2, 3 }), 5);
 }
 
 QTEST_APPLESS_MAIN(TestExamRules)

@@ -1,6 +1,7 @@
 // The folder a start works in: the current directory from a terminal, the
 // user's data folder with a demo bank from the desktop entry.
 #include "app/launch.h"
+#include "core/banklist.h"
 #include "core/launchfolder.h"
 #include "files.h"
 #include "testbank.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +63,10 @@ private slots:
     void realMakebankWritesAReadableBank();
     void desktopStartEntersTheFolder();
     void terminalStartStaysInTheCurrentDirectory();
+    void subjectFourDemoBeside();
+    void realMakebankWritesSubjectFour();
+    void startBank_data();
+    void startBank();
 };
 
 void TestLaunch::launchFolder_data()
@@ -226,6 +232,109 @@ void TestLaunch::terminalStartStaysInTheCurrentDirectory()
     QCOMPARE(now, QDir(cwd.path()).canonicalPath());
     QVERIFY(log.errors.isEmpty());
     QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("drvtrainer"))));
+}
+
+void TestLaunch::subjectFourDemoBeside()
+{
+    QTemporaryDir folder;
+    QCOMPARE(prepareSubjectFourDemo(folder.path(), { script("makebank-writes.sh") }), QString());
+    const QString four = folder.filePath(QStringLiteral("kemu4.db"));
+    QCOMPARE(fileBytes(four), QByteArray("demo bank\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { "kemu4.db" });
+    // Once there, it is kept; a makebank that fails leaves no partial bank.
+    writeFile(four, "the user's own");
+    QCOMPARE(prepareSubjectFourDemo(folder.path(), { script("makebank-fails.sh") }), QString());
+    QCOMPARE(fileBytes(four), QByteArray("the user's own"));
+    QVERIFY(QFile::remove(four));
+    QVERIFY(prepareSubjectFourDemo(folder.path(), { script("makebank-fails.sh") })
+                .contains("disk full"));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestLaunch::realMakebankWritesSubjectFour()
+{
+#ifdef DRV_MAKEBANK
+    QTemporaryDir folder;
+    QCOMPARE(prepareSubjectFourDemo(folder.path(), { QStringLiteral(DRV_MAKEBANK) }), QString());
+    const QString bank = folder.filePath(QStringLiteral("kemu4.db"));
+    QVERIFY(bankValue(bank, QStringLiteral("select count(*) from tb_test where testType=3")).toInt()
+        > 0);
+    QCOMPARE(bankValue(bank, QStringLiteral("select value from tb_info where name='subject'"))
+                 .toString(),
+        QString("4"));
+#else
+    QSKIP("makebank is not built");
+#endif
+}
+
+void TestLaunch::startBank_data()
+{
+    QTest::addColumn<QString>("launch");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("remembered"); // relative to the data folder
+    QTest::addColumn<QString>("expected"); // relative to the start directory or the data folder
+
+    QTest::newRow("terminal: the current directory's bank") << ""
+                                                            << ""
+                                                            << ""
+                                                            << "";
+    QTest::newRow("terminal: --bank, relative") << ""
+                                                << "banks/kemu4.db"
+                                                << ""
+                                                << "start:banks/kemu4.db";
+    QTest::newRow("terminal: the remembered bank is the desktop's") << ""
+                                                                    << ""
+                                                                    << "kemu4.db"
+                                                                    << "";
+    QTest::newRow("desktop: nothing remembered") << "desktop"
+                                                 << ""
+                                                 << ""
+                                                 << "";
+    QTest::newRow("desktop: the bank chosen last time") << "desktop"
+                                                        << ""
+                                                        << "kemu4.db"
+                                                        << "data:kemu4.db";
+    QTest::newRow("desktop: a remembered bank elsewhere is not taken") << "desktop"
+                                                                       << ""
+                                                                       << "../elsewhere.db"
+                                                                       << "";
+    QTest::newRow("desktop: a remembered bank that is gone") << "desktop"
+                                                             << ""
+                                                             << "gone.db"
+                                                             << "";
+    QTest::newRow("desktop: --bank wins") << "desktop"
+                                          << "my.db"
+                                          << "kemu4.db"
+                                          << "start:my.db";
+}
+
+void TestLaunch::startBank()
+{
+    QFETCH(QString, launch);
+    QFETCH(QString, option);
+    QFETCH(QString, remembered);
+    QFETCH(QString, expected);
+    QCoreApplication::setOrganizationName(QStringLiteral("drvtrainer"));
+    QCoreApplication::setApplicationName(QStringLiteral("drvtrainer"));
+    QTemporaryDir data;
+    QTemporaryDir start;
+    const QString folder = data.filePath(QStringLiteral("drvtrainer"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *file : { "kemu4.db", "../elsewhere.db" })
+        writeFile(QDir(folder).filePath(QLatin1String(file)), "a bank");
+    const EnvVar mark(kLaunchVariable, launch.toLocal8Bit());
+    const EnvVar dataHome("XDG_DATA_HOME", data.path().toLocal8Bit());
+    if (remembered.isEmpty())
+        QSettings().remove(QStringLiteral("bank"));
+    else
+        rememberBank(QDir(folder).filePath(remembered));
+
+    QString want;
+    if (expected.startsWith("start:"))
+        want = QDir::cleanPath(QDir(start.path()).filePath(expected.mid(6)));
+    else if (expected.startsWith("data:"))
+        want = QDir(folder).filePath(expected.mid(5));
+    QCOMPARE(::startBank(option, start.path()), want);
 }
 
 QTEST_MAIN(TestLaunch)

@@ -22,11 +22,6 @@ void startProgram()
     FrmMain->show();
 }
 
-void stopProgram()
-{
-    destroyWindows();
-}
-
 void whenModal(QWidget *window, std::function<void()> body)
 {
     auto *poll = new QTimer(window);
@@ -39,6 +34,11 @@ void whenModal(QWidget *window, std::function<void()> body)
         body();
     });
     poll->start();
+}
+
+void stopProgram()
+{
+    destroyWindows();
 }
 
 QString currentCardText(QWidget *window)
@@ -55,6 +55,8 @@ int currentPosition(QWidget *window)
 
 QString wrongAnswerTo(const QString &right)
 {
+    if (right.size() > 1 && right.at(0).isLetter() && right.at(0).unicode() < 128)
+        return right.chopped(1);
     if (right == QStringLiteral("对"))
         return QStringLiteral("错");
     if (right == QStringLiteral("错"))

@@ -74,5 +74,24 @@ QuestionScreen questionScreen(const QString &name);
 void answerOn(const QuestionScreen &screen, bool right);
 
 // Another answer of the same kind: "B" for "A", "A" for the other letters,
-// "错" for "对" and "对" for "错".
+// "错" for "对" and "对" for "错"; for several letters, all but the last (a
+// partly right answer: "AB" for "ABD").
 QString wrongAnswerTo(const QString &right);
+
+// Gives an answer with a screen's buttons, as a user would: for a
+// multiple-answer question (its "确定" shown) by pressing or releasing each
+// letter's toggle until the letters of answer are pressed, then "确定";
+// otherwise by the one button of the answer.
+template <class Screen> void giveAnswer(Screen *screen, const QString &answer)
+{
+    if (!screen->btnConfirm->isVisibleTo(screen)) {
+        answerButton(screen, answer)->click();
+        return;
+    }
+    for (const QString letter : { "A", "B", "C", "D" }) {
+        QPushButton *toggle = answerButton(screen, letter);
+        if (toggle->isChecked() != answer.contains(letter))
+            toggle->click();
+    }
+    screen->btnConfirm->click();
+}

@@ -84,6 +84,83 @@ QVector<QuestionRow> sampleRows(int n)
     return rows;
 }
 
+QVector<QuestionRow> designedRows()
+{
+    static const QByteArray picture = jpegBytes(QSize(40, 20));
+    static const char *letters[] = { "A", "B", "C", "D" };
+    QVector<QuestionRow> rows;
+    for (int id = 1; id <= 902; ++id) {
+        QuestionRow row;
+        row.id = id;
+        row.bigCategory = id <= 337 ? 1 : id <= 606 ? 2 : id <= 793 ? 3 : 4;
+        const bool choice = id <= 547;
+        row.testType = choice ? 1 : 2;
+        row.question = QStringLiteral("第%1题：机动车在道路上行驶应当怎样？").arg(id);
+        if (choice) {
+            row.optionA = QStringLiteral("甲");
+            row.optionB = QStringLiteral("乙");
+            row.optionC = QStringLiteral("丙");
+            row.optionD = QStringLiteral("丁");
+            row.answer = letters[id % 4];
+        } else {
+            row.answer = id % 2 ? QStringLiteral("对") : QStringLiteral("错");
+        }
+        if (id % 2 == 0 || id == 1) {
+            row.testCategory = 2;
+            row.pic = picture;
+            row.picName = QStringLiteral("P%1").arg(id);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QuestionRow multipleRow(int id, const QString &answer)
+{
+    QuestionRow row;
+    row.id = id;
+    row.bigCategory = (id - 1) % 4 + 1;
+    row.testType = 3;
+    row.question = QString("第%1题：下列哪些做法是正确的？").arg(id);
+    row.optionA = QString("做法甲%1").arg(id);
+    row.optionB = QString("做法乙%1").arg(id);
+    row.optionC = QString("做法丙%1").arg(id);
+    row.optionD = QString("做法丁%1").arg(id);
+    row.answer = answer;
+    row.frequency = id % 5 + 1;
+    return row;
+}
+
+QVector<QuestionRow> subjectFourRows(int n)
+{
+    static const char *multiple[] = { "AB", "ACD", "BCD", "ABCD", "BD" };
+    const QVector<QuestionRow> sample = sampleRows(n + 1);
+    QVector<QuestionRow> rows;
+    for (int id = 1; id <= n; ++id) {
+        const int kind = (id - 1) % 5; // 0, 1: true/false; 2, 3: choice; 4: multiple
+        if (kind == 4) {
+            rows.append(multipleRow(id, QLatin1String(multiple[(id / 5) % 5])));
+            continue;
+        }
+        // A sample row of the kind wanted, renumbered.
+        const bool choice = kind >= 2;
+        QuestionRow row = sample.at(choice == (id % 2 == 1) ? id - 1 : id);
+        row.id = id;
+        row.question = QString("第%1题：机动车在道路上行驶应当怎样？").arg(id);
+        row.bigCategory = (id - 1) % 4 + 1;
+        rows.append(row);
+    }
+    return rows;
+}
+
+QMap<QString, QString> subjectFourInfo()
+{
+    return { { "title", "科目四" }, { "subject", "4" }, { "classes", "C1、C2、C3" },
+        { "examQuestions", "50" }, { "examMinutes", "30" }, { "passScore", "90" },
+        { "pointsTrueFalse", "2" }, { "pointsChoice", "2" }, { "pointsMultiple", "2" },
+        { "examTrueFalse", "20" }, { "examChoice", "20" }, { "examMultiple", "10" } };
+}
+
 static QByteArray imageBytes(QSize size, QColor color, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);

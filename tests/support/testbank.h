@@ -32,6 +32,22 @@ struct QuestionRow
 // row a picture question with a real JPEG. Chapters cycle 1..4.
 QVector<QuestionRow> sampleRows(int n);
 
+// 902 questions at the counts the program's designed captions state:
+// chapters 337/269/187/109, 450 text and 452 picture questions, 547 choice
+// and 355 true/false questions; every picture a real JPEG.
+QVector<QuestionRow> designedRows();
+
+// A multiple-answer question (testType 3) with four options and the given
+// right letters ("ABD").
+QuestionRow multipleRow(int id, const QString &answer);
+// n questions of subject four: by id, two true/false, two choice and one
+// multiple-answer question in every five (the sample rows' answers; the
+// multiple answers cycle through two to four letters); chapters cycle 1..4.
+QVector<QuestionRow> subjectFourRows(int n);
+// Subject four's rules: 50 questions (20 true/false, 20 choice, 10 multiple
+// answers) of 2 points, 30 minutes, 90 to pass.
+QMap<QString, QString> subjectFourInfo();
+
 // A real JPEG (or PNG) picture of the given size.
 QByteArray jpegBytes(QSize size = QSize(120, 80), QColor color = Qt::blue);
 QByteArray pngBytes(QSize size = QSize(120, 80), QColor color = Qt::red);

@@ -61,6 +61,9 @@ void TestAssets::buttonPlacesAreEmpty_data()
     // window frame, which the empty area allows for).
     QTest::newRow("notice, 确定") << "exam_notice.png" << QRect(472, 341, 89, 33);
     QTest::newRow("notice, 确定 below a title bar") << "exam_notice.png" << QRect(476, 363, 89, 33);
+    // The texts that follow the bank are the notice window's labels.
+    QTest::newRow("notice, the subject") << "exam_notice.png" << QRect(584, 255, 190, 28);
+    QTest::newRow("notice, the exam's rules") << "exam_notice.png" << QRect(594, 330, 182, 86);
     QTest::newRow("confirmation, 确认提交") << "submit_confirm.png" << QRect(96, 352, 120, 48);
     QTest::newRow("confirmation, 继续考试") << "submit_confirm.png" << QRect(240, 352, 120, 48);
 }

@@ -9,39 +9,7 @@
 
 namespace {
 
-// 902 questions at the counts the program's captions state: chapters
-// 337/269/187/109, 450 text and 452 picture questions, 547 choice and 355
-// true/false questions.
-QVector<QuestionRow> soundRows()
-{
-    static const QByteArray picture = jpegBytes(QSize(40, 20));
-    static const char *letters[] = { "A", "B", "C", "D" };
-    QVector<QuestionRow> rows;
-    for (int id = 1; id <= 902; ++id) {
-        QuestionRow row;
-        row.id = id;
-        row.bigCategory = id <= 337 ? 1 : id <= 606 ? 2 : id <= 793 ? 3 : 4;
-        const bool choice = id <= 547;
-        row.testType = choice ? 1 : 2;
-        row.question = QStringLiteral("第%1题：机动车在道路上行驶应当怎样？").arg(id);
-        if (choice) {
-            row.optionA = QStringLiteral("甲");
-            row.optionB = QStringLiteral("乙");
-            row.optionC = QStringLiteral("丙");
-            row.optionD = QStringLiteral("丁");
-            row.answer = letters[id % 4];
-        } else {
-            row.answer = id % 2 ? QStringLiteral("对") : QStringLiteral("错");
-        }
-        if (id % 2 == 0 || id == 1) {
-            row.testCategory = 2;
-            row.pic = picture;
-            row.picName = QStringLiteral("P%1").arg(id);
-        }
-        rows.append(row);
-    }
-    return rows;
-}
+using Info = QMap<QString, QString>;
 
 QString joined(const CheckReport &report)
 {
@@ -62,6 +30,9 @@ private slots:
     void brokenBanks_data();
     void brokenBanks();
     void damagedFile();
+    void rules_data();
+    void rules();
+    void multipleAnswersCounted();
     void notABank();
     void missingFileIsNotCreated();
     void longListsAreShortened();
@@ -75,7 +46,7 @@ private:
 void TestBankCheck::initTestCase()
 {
     QDir(m_dir.path()).mkdir("sound");
-    m_sound = createBank(m_dir.filePath("sound"), soundRows());
+    m_sound = createBank(m_dir.filePath("sound"), designedRows());
 }
 
 void TestBankCheck::soundBank()
@@ -136,9 +107,21 @@ void TestBankCheck::brokenBanks_data()
     QTest::newRow("choice with an absent option")
         << QStringList { "update tb_test set optionD=NULL where " + firstChoice }
         << "a choice question with optionD empty";
-    QTest::newRow("answer kind 3")
+    // Kind 3 is the multiple-answer question's; kind 4 is none.
+    QTest::newRow("answer kind 4")
+        << QStringList { "update tb_test set testType=4 where " + firstChoice }
+        << "question 3: testType 4 is neither 1 (choice) nor 2";
+    QTest::newRow("multiple answers with one letter")
         << QStringList { "update tb_test set testType=3 where " + firstChoice }
-        << "question 3: testType 3 is neither 1 (choice) nor 2";
+        << "question 3: the answer \"D\" has one letter: a multiple-answer question has two to "
+           "four right letters";
+    QTest::newRow("multiple answers out of order")
+        << QStringList { "update tb_test set testType=3, Answer='BA' where " + firstChoice }
+        << "question 3: the answer \"BA\" is not two to four of the letters A to D in ascending "
+           "order";
+    QTest::newRow("multiple answers with an empty option") << QStringList {
+        "update tb_test set testType=3, Answer='AB', optionB='' where " + firstChoice
+    } << "question 3: a multiple-answer question with optionB empty";
     QTest::newRow("presentation kind 0")
         << QStringList { "update tb_test set testCategory=0 where " + firstChoice }
         << "question 3: testCategory 0 is neither 1 (text) nor 2 (picture)";
@@ -243,6 +226,61 @@ void TestBankCheck::damagedFile()
     QVERIFY2(joined(report).contains("integrity: the engine's integrity check: "),
         qPrintable(joined(report)));
     QVERIFY(!reportSummary(report).startsWith("sound"));
+}
+
+void TestBankCheck::rules_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<QString>("finding"); // empty: sound
+    QTest::newRow("subject four's rules") << subjectFourInfo() << QString();
+    QTest::newRow("only a title") << Info { { "title", "科目一（本校）" } } << QString();
+    QTest::newRow("an unknown name") << Info {
+        { "examTime", "30" }
+    } << "tb_info: the name \"examTime\" is not one the program reads; the trainer does without it";
+    QTest::newRow("minutes past the hour")
+        << Info { { "examMinutes", "90" } }
+        << "tb_info: examMinutes \"90\" is not a whole number from 1 to 59";
+    QTest::newRow("points that are no number")
+        << Info { { "pointsChoice", "两分" } }
+        << "tb_info: pointsChoice \"两分\" is not a whole number from 1 to 100";
+    QTest::newRow("subject 2") << Info { { "subject", "2" } }
+                               << "tb_info: subject \"2\" is neither 1 nor 4";
+    QTest::newRow("a pass mark above the paper")
+        << Info { { "examQuestions", "50" }, { "passScore", "60" } }
+        << "tb_info: passScore 60 is more than the 50 points of a full paper";
+}
+
+// A bank with tb_info is its own: its counts are not the 2013 bank's, and its
+// rules are checked instead.
+void TestBankCheck::rules()
+{
+    QFETCH(Info, info);
+    QFETCH(QString, finding);
+    QTemporaryDir dir;
+    const QString bank = createBank(dir.path(), sampleRows(30));
+    setBankInfo(bank, info);
+    const CheckReport report = checkBank(bank);
+    if (finding.isEmpty()) {
+        QCOMPARE(joined(report), QString());
+        QVERIFY(reportSummary(report).startsWith("sound; 30 questions"));
+    } else {
+        QVERIFY2(joined(report).contains(finding), qPrintable(joined(report)));
+        QCOMPARE(report.findings.size(), 1);
+    }
+}
+
+void TestBankCheck::multipleAnswersCounted()
+{
+    QTemporaryDir dir;
+    QVector<QuestionRow> rows = sampleRows(4);
+    rows << multipleRow(5, "ABD") << multipleRow(6, "BC");
+    const QString bank = createBank(dir.path(), rows);
+    setBankInfo(bank, { { "title", "科目四" } });
+    const CheckReport report = checkBank(bank);
+    QCOMPARE(joined(report), QString());
+    QCOMPARE(reportSummary(report),
+        QString("sound; 6 questions: 2/2/1/1 by chapter, 5 text/1 picture, 2 choice/2 "
+                "true-false/2 multiple"));
 }
 
 void TestBankCheck::notABank()

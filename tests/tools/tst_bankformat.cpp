@@ -4,6 +4,7 @@
 #include "arguments.h"
 #include "bank/codepage.h"
 #include "csv.h"
+#include "infofile.h"
 #include "questionfile.h"
 #include "rowcheck.h"
 
@@ -39,6 +40,15 @@ QuestionText soundTrueFalse()
     return q;
 }
 
+QuestionText soundMultiple()
+{
+    QuestionText q = soundChoice();
+    q.kind = "multiple";
+    q.question = QStringLiteral("下列做法中，正确的有？");
+    q.answer = "ACD";
+    return q;
+}
+
 QString problemsText(const QuestionFile &file)
 {
     QStringList lines;
@@ -55,6 +65,8 @@ class TestBankFormat : public QObject
 {
     Q_OBJECT
 private slots:
+    void infoFile_data();
+    void infoFile();
     void csvFields_data();
     void csvFields();
     void csvErrors_data();
@@ -391,6 +403,26 @@ void TestBankFormat::rowProblems_data()
         << choice([](QuestionText &q) { q.options[0] = QStringLiteral("\uE000"); }) << 1 << "";
     QTest::newRow("control character") << choice([](QuestionText &q) { q.question += QChar(7); })
                                        << 1 << "control character U+0007";
+    auto multiple = [](std::function<void(QuestionText &)> change) {
+        QuestionText q = soundMultiple();
+        change(q);
+        return q;
+    };
+    QTest::newRow("sound multiple answers") << soundMultiple() << 1 << "";
+    QTest::newRow("multiple answers, all four")
+        << multiple([](QuestionText &q) { q.answer = "ABCD"; }) << 1 << "";
+    QTest::newRow("multiple answers, one letter")
+        << multiple([](QuestionText &q) { q.answer = "B"; }) << 1 << "answer \"B\" has one letter";
+    QTest::newRow("multiple answers out of order")
+        << multiple([](QuestionText &q) { q.answer = "CA"; }) << 1
+        << "answer \"CA\" is not two to four of the letters A to D in ascending order";
+    QTest::newRow("multiple answers, a letter twice")
+        << multiple([](QuestionText &q) { q.answer = "AAB"; }) << 1 << "answer \"AAB\"";
+    QTest::newRow("multiple answers with a separator")
+        << multiple([](QuestionText &q) { q.answer = "A,C"; }) << 1 << "answer \"A,C\"";
+    QTest::newRow("multiple answers with an empty option")
+        << multiple([](QuestionText &q) { q.options[1].clear(); }) << 1
+        << "optionB is empty: a multiple-answer question has four options";
     QTest::newRow("line end and tab are text")
         << choice([](QuestionText &q) { q.question = QStringLiteral("第一行\n第二行\t（　）"); })
         << 1 << "";
@@ -432,14 +464,18 @@ void TestBankFormat::soundRowsBecomeBankQuestions()
     const BankQuestion t = bankQuestion(tf, 12);
     QCOMPARE(t.id, 12);
     QCOMPARE(t.chapter, 2);
-    QVERIFY(!t.choice);
+    QCOMPARE(t.testType, 2); // true/false
     QCOMPARE(t.answer, QStringLiteral("对"));
     QCOMPARE(t.picture, QString("S0001"));
     QVERIFY(t.options[0].isEmpty());
     const BankQuestion c = bankQuestion(soundChoice(), 1);
-    QVERIFY(c.choice);
+    QCOMPARE(c.testType, 1); // choice
     QCOMPARE(c.options[3], QStringLiteral("自由选择"));
     QCOMPARE(c.frequency, 3);
+    const BankQuestion m = bankQuestion(soundMultiple(), 2);
+    QCOMPARE(m.testType, 3);
+    QCOMPARE(m.answer, QString("ACD"));
+    QCOMPARE(m.options[0], QStringLiteral("右侧"));
 }
 
 void TestBankFormat::arguments_data()
@@ -542,6 +578,42 @@ void TestBankFormat::arguments()
     QCOMPARE(parsed.pictures, pictures);
     if (parsed.command == Arguments::Command::Help)
         QVERIFY(parsed.helpText.startsWith("Usage: drvbank"));
+}
+
+void TestBankFormat::infoFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line"); // of the first problem; -1: none
+    QTest::addColumn<QString>("why");
+    QTest::newRow("sound, with a byte order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBFname,value\r\ntitle,科目四\r\nexamQuestions, 50 \r\n") << -1
+        << "";
+    QTest::newRow("no header") << QByteArray("title,科目四\n") << 1 << "\"name,value\"";
+    QTest::newRow("an empty file") << QByteArray() << 0 << "\"name,value\"";
+    QTest::newRow("three fields") << QByteArray("name,value\ntitle,科目,四\n") << 2 << "3 fields";
+    QTest::newRow("a name twice") << QByteArray("name,value\nexamMinutes,30\nexamMinutes,45\n") << 3
+                                  << "appears twice";
+    QTest::newRow("a value outside code page 936")
+        << QByteArray("name,value\ntitle,科目四😀\n") << 2 << "no code page 936 form";
+    QTest::newRow("not UTF-8") << QByteArray("name,value\ntitle,\xFF\n") << 0 << "UTF-8";
+}
+
+void TestBankFormat::infoFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, why);
+    const InfoFile file = readInfoCsv(text);
+    if (line < 0) {
+        QVERIFY(file.problems.isEmpty());
+        QCOMPARE(file.values.value("title"), QStringLiteral("科目四"));
+        QCOMPARE(writeInfoCsv(file.values),
+            QByteArray("name,value\ntitle,科目四\nexamQuestions, 50 \n"));
+        return;
+    }
+    QVERIFY(!file.problems.isEmpty());
+    QCOMPARE(file.problems.first().line, line);
+    QVERIFY2(file.problems.first().text.contains(why), qPrintable(file.problems.first().text));
 }
 
 QTEST_GUILESS_MAIN(TestBankFormat)

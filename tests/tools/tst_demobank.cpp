@@ -1,7 +1,8 @@
-// The demo bank as `make demobank` builds it (tools/demobank.sh: makebank's
-// questions and pictures, drvbank import, drvbank check), and its text
-// questions traced back to the fact table: each rests on facts with a source,
-// and its answer follows from them.
+// The demo banks as `make demobank` builds them (tools/demobank.sh: makebank's
+// questions and pictures, drvbank import, drvbank check), and their text
+// questions traced back to the fact tables: each rests on facts with a
+// source, and its answer follows from them. Subject four's bank carries its
+// exam rules and multiple-answer questions.
 #include "questionfile.h"
 #include "testbank.h"
 
@@ -36,12 +37,19 @@ Run run(const QString &program, const QStringList &arguments)
         QString::fromLocal8Bit(process.readAll()) };
 }
 
-QVector<QuestionText> factRows()
+QVector<QuestionText> factRows(const char *table = "facts.csv")
 {
-    QFile file(QStringLiteral(DRV_SOURCE_DIR "/data/facts.csv"));
+    QFile file(QStringLiteral(DRV_SOURCE_DIR "/data/") + QLatin1String(table));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readQuestionsCsv(file.readAll()).questions;
+}
+
+// One column of one question, as text.
+QString column(const QString &bank, int id, const char *name)
+{
+    return bankValue(bank, QString("select %1 from tb_test where id=%2").arg(name).arg(id))
+        .toString();
 }
 
 int optionIndex(const QString &letter)
@@ -61,6 +69,8 @@ private slots:
     void sameBankAsMakebankWrites();
     void textQuestionsFollowFromTheFacts();
     void everyFactIsAskedAbout();
+    void subjectFourBuiltAndSound();
+    void subjectFourFollowsFromItsFacts();
 
 private:
     QTemporaryDir m_dir;
@@ -143,11 +153,7 @@ void TestDemoBank::textQuestionsFollowFromTheFacts()
     const QString statementRight = QStringLiteral("下列说法中，正确的是？");
     const QString statementWrong = QStringLiteral("下列说法中，错误的是？");
     for (int id = 1; id <= 902; ++id) {
-        auto column = [&](const char *name) {
-            return bankValue(
-                m_bank, QString("select %1 from tb_test where id=%2").arg(name).arg(id))
-                .toString();
-        };
+        auto column = [&](const char *name) { return ::column(m_bank, id, name); };
         if (column("testCategory") != "1")
             continue;
         const QString question = column("question");
@@ -196,6 +202,90 @@ void TestDemoBank::everyFactIsAskedAbout()
             asked.insert(m_factOfClaim.value(question));
     }
     QCOMPARE(asked.size(), m_facts.size());
+}
+
+void TestDemoBank::subjectFourBuiltAndSound()
+{
+    const QString bank = QDir(m_dir.path()).filePath("kemu4.db");
+    const Run built = run("sh",
+        { QStringLiteral(DRV_SOURCE_DIR "/tools/demobank.sh"), QStringLiteral(DRV_BUILD_DIR), bank,
+            "4" });
+    QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+    const Run check
+        = run(QStringLiteral(DRV_BUILD_DIR "/tools/drvbank/drvbank"), { "check", bank });
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(check.output,
+        bank
+            + ": sound; 200 questions: 54/53/53/40 by chapter, 200 text/0 picture, 80 "
+              "choice/80 true-false/40 multiple\n");
+    QCOMPARE(bankValue(bank,
+                 "select group_concat(name || '=' || value, ';') from (select * from tb_info "
+                 "order by name)")
+                 .toString(),
+        QString("demo=1;examChoice=20;examMinutes=30;examMultiple=10;examQuestions=50;"
+                "examTrueFalse=20;passScore=90;pointsChoice=2;pointsMultiple=2;pointsTrueFalse=2;"
+                "subject=4;title=科目四"));
+    // Subject one's demo bank is a demo bank too, with no rules of its own.
+    QCOMPARE(bankValue(m_bank, "select group_concat(name || '=' || value) from tb_info").toString(),
+        QString("demo=1"));
+    // The same bank as a desktop start's makebank writes.
+    const QString other = QDir(m_dir.path()).filePath("other-kemu4.db");
+    const Run made = run(
+        QStringLiteral(DRV_BUILD_DIR "/tools/makebank/makebank"), { other, "--subject", "4" });
+    QVERIFY2(made.exitCode == 0, qPrintable(made.output));
+    const QString dump
+        = "select group_concat(id || testType || hex(question) || hex(optionA) || "
+          "hex(optionD) || hex(Answer), ',') from (select * from tb_test order by id)";
+    QCOMPARE(bankValue(other, dump), bankValue(bank, dump));
+}
+
+// Every question of subject four's bank follows from its fact table: a
+// choice question is a fact, a true/false question a claim, and each option
+// of a multiple-answer question a claim whose truth its letter follows.
+void TestDemoBank::subjectFourFollowsFromItsFacts()
+{
+    const QString bank = QDir(m_dir.path()).filePath("kemu4.db");
+    QVERIFY(QFile::exists(bank));
+    const QVector<QuestionText> facts = factRows("facts4.csv");
+    QVERIFY(facts.size() > 100);
+    QHash<QString, bool> claims;
+    QSet<QString> factQuestions;
+    for (const QuestionText &fact : facts) {
+        QVERIFY2(fact.source.startsWith("《道路交通安全法"), qPrintable(fact.question));
+        factQuestions.insert(fact.question);
+        for (int o = 0; o < 4; ++o)
+            claims.insert(QString(fact.question).replace(kBlank, fact.options[size_t(o)]),
+                o == optionIndex(fact.answer));
+    }
+    int multiple = 0;
+    for (int id = 1; id <= 200; ++id) {
+        auto column = [&](const char *name) { return ::column(bank, id, name); };
+        const QString question = column("question");
+        const QString answer = column("Answer");
+        const QString where = QString("question %1: %2").arg(id).arg(question);
+        const QString testType = column("testType");
+        if (testType == "2") {
+            QVERIFY2(claims.contains(question), qPrintable(where));
+            QCOMPARE(answer, claims.value(question) ? QStringLiteral("对") : QStringLiteral("错"));
+        } else if (testType == "3") {
+            ++multiple;
+            QCOMPARE(question, QStringLiteral("下列说法中，正确的有？"));
+            QString right;
+            for (const char *letter : { "A", "B", "C", "D" }) {
+                const QString option = column(qPrintable(QStringLiteral("option") + letter));
+                QVERIFY2(claims.contains(option), qPrintable(where + " " + option));
+                if (claims.value(option))
+                    right += QLatin1String(letter);
+            }
+            QCOMPARE(answer, right);
+            QVERIFY2(answer.size() >= 2, qPrintable(where));
+        } else {
+            QVERIFY2(factQuestions.contains(question)
+                    || question.startsWith(QStringLiteral("下列说法中，")),
+                qPrintable(where));
+        }
+    }
+    QCOMPARE(multiple, 40);
 }
 
 QTEST_GUILESS_MAIN(TestDemoBank)

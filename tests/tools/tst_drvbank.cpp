@@ -82,6 +82,9 @@ private slots:
     void exportRefusesWhatTheFormatCannotHold();
     void exportWritesOnlyIntoItsFolder_data();
     void exportWritesOnlyIntoItsFolder();
+    void multipleAndRulesRoundTrip_data();
+    void multipleAndRulesRoundTrip();
+    void badRulesRefusedWithTheirLine();
     void realBankRoundTrip();
 
 private:
@@ -386,6 +389,64 @@ void TestDrvbank::exportWritesOnlyIntoItsFolder()
         QCOMPARE(written, QStringList());
         QVERIFY(!QFile::exists(path("out.csv")));
     }
+}
+
+void TestDrvbank::multipleAndRulesRoundTrip_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+// A multiple-answer question and a bank's rules go in and come out again.
+void TestDrvbank::multipleAndRulesRoundTrip()
+{
+    QFETCH(QString, format);
+    writeFile(path("rows.csv"),
+        "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,picture\n"
+        "1,multiple,下列做法中，正确的有？,系安全带,酒后驾驶,礼让行人,疲劳驾驶,AC,2,\n"
+        "2,truefalse,黄灯亮时，已越过停止线的车辆可以继续通行。,,,,,对,1,\n");
+    writeFile(path("rules.csv"),
+        "name,value\ntitle,科目四\nsubject,4\nexamMinutes,30\npointsMultiple,2\n");
+    const Run first
+        = drvbank({ "import", path("rows.csv"), "-o", path("a.db"), "--info", path("rules.csv") });
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.err, QString());
+    QCOMPARE(stored(path("a.db"), 1, "testType"), QString("3"));
+    QCOMPARE(stored(path("a.db"), 1, "Answer"), QString("AC"));
+    QCOMPARE(stored(path("a.db"), 1, "optionC"), QStringLiteral("礼让行人"));
+    QCOMPARE(bankValue(path("a.db"), "select value from tb_info where name='title'").toString(),
+        QStringLiteral("科目四"));
+    QCOMPARE(drvbank({ "check", path("a.db") }).exitCode, 0);
+
+    const QString text = path("out." + format);
+    const Run exported
+        = drvbank({ "export", path("a.db"), "-o", text, "--info", path("out-rules.csv") });
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(readFile(text).contains("multiple"));
+    QCOMPARE(readFile(path("out-rules.csv")),
+        QByteArray("name,value\ntitle,科目四\nsubject,4\nexamMinutes,30\npointsMultiple,2\n"));
+    const Run second
+        = drvbank({ "import", text, "-o", path("b.db"), "--info", path("out-rules.csv") });
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(dump(path("b.db")), dump(path("a.db")));
+    QCOMPARE(bankValue(path("b.db"), "select group_concat(name || '=' || value) from tb_info"),
+        bankValue(path("a.db"), "select group_concat(name || '=' || value) from tb_info"));
+}
+
+void TestDrvbank::badRulesRefusedWithTheirLine()
+{
+    writeFile(path("rows.csv"), kRows);
+    writeFile(path("rules.csv"), "name,value\nexamMinutes,30\nexamTime,45\nsubject,2\n");
+    const Run run = drvbank(
+        { "import", path("rows.csv"), "-o", path("new.db"), "--info", path("rules.csv") });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path("rules.csv") + ":3: the name \"examTime\" is not one"),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains(path("rules.csv") + ":4: subject \"2\" is neither 1 nor 4"),
+        qPrintable(run.err));
+    QVERIFY(run.err.contains("nothing written"));
+    QVERIFY(!QFile::exists(path("new.db")));
 }
 
 void TestDrvbank::realBankRoundTrip()

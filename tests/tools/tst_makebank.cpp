@@ -294,6 +294,8 @@ void TestMakeBank::refusesBadArguments_data()
     QTest::newRow("no output") << QStringList();
     QTest::newRow("two outputs") << QStringList({ "a.db", "b.db" });
     QTest::newRow("unknown option") << QStringList({ "--fast", "a.db" });
+    QTest::newRow("a subject other than 1 or 4") << QStringList({ "--subject", "2", "a.db" });
+    QTest::newRow("--info without --rows") << QStringList({ "--info", "i.csv", "a.db" });
 }
 
 void TestMakeBank::refusesBadArguments()

@@ -9,32 +9,35 @@ const char *const kCheckHelp
       "one per line, what would make the trainer misbehave: a missing table or column,\n"
       "ids that are not 1..N in bank order, text that is not code page 936, answers that\n"
       "do not fit the question's kind, choice questions with empty options, picture\n"
-      "questions without a readable picture, picture names the import refuses, and\n"
-      "counts that differ from the program's captions (902 questions; 337/269/187/109\n"
-      "by chapter; 450 text / 452 picture; 547 choice / 355 true/false).\n"
+      "questions without a readable picture, picture names the import refuses, rules in\n"
+      "tb_info the trainer cannot use, and, for a bank without tb_info (which the\n"
+      "trainer presents as the 2013 subject-one bank), counts that differ from that\n"
+      "bank's (902 questions; 337/269/187/109 by chapter; 450 text / 452 picture;\n"
+      "547 choice / 355 true/false).\n"
       "\n"
       "Exit status: 0 when the bank is sound, 1 when it has problems, 2 on a usage error.\n";
 
 const char *const kImportHelp
-    = "Usage: drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK\n"
+    = "Usage: drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]\n"
       "\n"
       "Builds a new bank from the open text format (docs/bank-format.md): UTF-8 in,\n"
       "code page 936 in the bank, one question per row. A row the trainer could not use\n"
       "is refused with its line number and why; then nothing is written. With\n"
       "--pictures, each picture question's file DIR/<picture>.JPEG is stored in the bank\n"
-      "by the same routine as the import window's. BANK is replaced only when the new\n"
-      "bank is complete.\n"
+      "by the same routine as the import window's. With --info, the bank gets the rules\n"
+      "and facts of INFO.csv (name,value lines) as its tb_info table. BANK is replaced\n"
+      "only when the new bank is complete.\n"
       "\n"
       "Exit status: 0 on success, 1 when the input is refused or cannot be read or\n"
       "written, 2 on a usage error.\n";
 
 const char *const kExportHelp
-    = "Usage: drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR]\n"
+    = "Usage: drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]\n"
       "\n"
       "Writes the questions of a bank in the open text format, in bank order, so that\n"
       "it can be reviewed and kept under version control; importing the file again\n"
       "gives the same questions. With --pictures, each stored picture is written as\n"
-      "DIR/<picture>.JPEG.\n"
+      "DIR/<picture>.JPEG; with --info, the bank's tb_info as INFO.csv.\n"
       "\n"
       "Exit status: 0 on success, 1 when the bank cannot be read or written out,\n"
       "2 on a usage error.\n";
@@ -55,9 +58,9 @@ QString generalHelp()
                           "Commands:\n"
                           "  check [BANK]\n"
                           "      report what would make the trainer misbehave on a bank\n"
-                          "  import FILE.csv|FILE.json [--pictures DIR] -o BANK\n"
+                          "  import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]\n"
                           "      build a bank from the open text format\n"
-                          "  export BANK -o FILE.csv|FILE.json [--pictures DIR]\n"
+                          "  export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]\n"
                           "      write a bank in the open text format\n"
                           "\n"
                           "drvbank COMMAND --help describes a command.\n");
@@ -110,6 +113,8 @@ Arguments parseArguments(const QStringList &arguments)
             target = &parsed.output;
         else if (takesOptions && name == QLatin1String("--pictures"))
             target = &parsed.pictures;
+        else if (takesOptions && name == QLatin1String("--info"))
+            target = &parsed.info;
         else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             if (parsed.error.isEmpty())
                 parsed.error = QStringLiteral("unknown option \"%1\"").arg(argument);

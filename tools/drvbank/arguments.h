@@ -5,8 +5,8 @@
 
 // drvbank's command line:
 //   drvbank check [BANK]
-//   drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK
-//   drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR]
+//   drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
+//   drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
 //   drvbank --help, drvbank COMMAND --help
 struct Arguments
 {
@@ -16,6 +16,7 @@ struct Arguments
     QString input;
     QString output;
     QString pictures;
+    QString info; // the bank's rules and facts (tb_info) as name,value CSV
     QString error; // not empty: a usage mistake, nothing to run
 };
 

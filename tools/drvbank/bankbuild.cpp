@@ -18,7 +18,8 @@
 
 namespace {
 
-void insertQuestions(const QString &path, const QVector<BankQuestion> &questions)
+void insertQuestions(
+    const QString &path, const QVector<BankQuestion> &questions, const QMap<QString, QString> &info)
 {
     BankConnection bank(path, BankConnection::Mode::Create);
     // The journal of a file that is thrown away on any failure stays in
@@ -33,9 +34,15 @@ void insertQuestions(const QString &path, const QVector<BankQuestion> &questions
         "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?)");
     for (const BankQuestion &q : questions) {
         bank.exec(insert,
-            { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.choice ? 1 : 2, q.question,
-                q.options[0], q.options[1], q.options[2], q.options[3], q.answer,
+            { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.testType, q.question, q.options[0],
+                q.options[1], q.options[2], q.options[3], q.answer,
                 QVariant::fromValue<qlonglong>(q.frequency), q.picture });
+    }
+    if (!info.isEmpty()) {
+        bank.exec(QString::fromLatin1(kInfoSchema));
+        for (auto it = info.cbegin(); it != info.cend(); ++it)
+            bank.exec(QStringLiteral("insert into tb_info (name, value) values (?, ?)"),
+                { it.key(), it.value() });
     }
     bank.exec(QStringLiteral("commit"));
 }
@@ -95,8 +102,8 @@ void syncFile(const QString &path)
 
 } // namespace
 
-BuildResult buildBank(
-    const QString &output, const QVector<BankQuestion> &questions, const QString &pictureFolder)
+BuildResult buildBank(const QString &output, const QVector<BankQuestion> &questions,
+    const QString &pictureFolder, const QMap<QString, QString> &info)
 {
     const QString target = linkedFile(output);
     const QFileInfo targetInfo(target);
@@ -114,7 +121,7 @@ BuildResult buildBank(
     temporary.close();
 
     BuildResult result;
-    insertQuestions(path, questions);
+    insertQuestions(path, questions, info);
     result.questions = int(questions.size());
     if (!pictureFolder.isEmpty()) {
         result.pictures = importPictures(path, pictureFolder, CommitSync::Deferred);

@@ -3,8 +3,12 @@
 #include "bank/bank.h"
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
+#include "bank/schema.h"
+#include "core/bankinfo.h"
+#include "core/examrules.h"
 #include "core/picturedata.h"
 #include "core/pictureimport.h"
+#include "rowcheck.h"
 
 #include <QHash>
 #include <QMap>
@@ -12,7 +16,8 @@
 
 namespace {
 
-// The counts that the program's own texts state (main window, scope dialogs).
+// The counts of the 2013 bank, as the program's designed texts state them
+// (main window, scope dialogs).
 constexpr int kQuestions = 902;
 constexpr int kChapterCounts[4] = { 337, 269, 187, 109 };
 const char *const kChapterNames[4] = { "道路交通安全法律、法规和规章", "交通信号",
@@ -50,7 +55,12 @@ public:
             checkIds(rows);
             for (rows.first(); !rows.eof(); rows.next())
                 checkQuestion(rows);
-            checkCounts();
+            // A bank with tb_info is a bank of its own; one without passes for
+            // the 2013 bank.
+            if (checkInfo(bank))
+                checkRules(bankPath);
+            else
+                checkCounts();
         } catch (const BankError &error) {
             add(QStringLiteral("bank"),
                 QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')));
@@ -238,21 +248,31 @@ private:
     {
         const int testType = integerIn(rows, QStringLiteral("testType"), who);
         const QString answer = rows.text(QStringLiteral("Answer"));
-        if (testType == 1) {
-            ++m_report.counts.choice;
+        if (testType == 1 || testType == 3) {
             static const QStringList letters = { "A", "B", "C", "D" };
-            if (!letters.contains(answer)) {
-                add(QStringLiteral("Answer"),
-                    QStringLiteral("%1: the answer \"%2\" is not A, B, C or D; the choice question "
-                                   "can never be answered right")
-                        .arg(who, answer));
+            if (testType == 1) {
+                ++m_report.counts.choice;
+                if (!letters.contains(answer)) {
+                    add(QStringLiteral("Answer"),
+                        QStringLiteral("%1: the answer \"%2\" is not A, B, C or D; the choice "
+                                       "question can never be answered right")
+                            .arg(who, answer));
+                }
+            } else {
+                ++m_report.counts.multiple;
+                const QString problem = multipleAnswerProblem(answer);
+                if (!problem.isEmpty())
+                    add(QStringLiteral("Answer"), who + QStringLiteral(": the ") + problem);
             }
             static const char *const options[] = { "optionA", "optionB", "optionC", "optionD" };
             for (const char *option : options) {
                 if (rows.text(QLatin1String(option)).trimmed().isEmpty()) {
                     add(QStringLiteral("options"),
-                        QStringLiteral("%1: a choice question with %2 empty")
-                            .arg(who, QLatin1String(option)));
+                        QStringLiteral("%1: a %2 question with %3 empty")
+                            .arg(who,
+                                testType == 1 ? QStringLiteral("choice")
+                                              : QStringLiteral("multiple-answer"),
+                                QLatin1String(option)));
                 }
             }
         } else if (testType == 2) {
@@ -265,8 +285,8 @@ private:
             }
         } else if (rows.value(QStringLiteral("testType")).kind == Value::Integer) {
             add(QStringLiteral("testType"),
-                QStringLiteral("%1: testType %2 is neither 1 (choice) nor 2 (true/false); no "
-                               "answer button fits it")
+                QStringLiteral("%1: testType %2 is neither 1 (choice) nor 2 (true/false) nor 3 "
+                               "(multiple answers); no answer button fits it")
                     .arg(who)
                     .arg(testType));
         }
@@ -318,11 +338,53 @@ private:
     {
         if (actual != stated) {
             add(QStringLiteral("counts"),
-                QStringLiteral("%1: %2 in the bank, %3 stated by %4")
+                QStringLiteral("%1: %2 in the bank, %3 stated by %4 for the 2013 bank, which a "
+                               "bank without tb_info passes for; the trainer states %2 (a "
+                               "tb_info title names a bank of its own)")
                     .arg(what)
                     .arg(actual)
                     .arg(stated)
                     .arg(where));
+        }
+    }
+
+    // The names and values of tb_info; false when the bank has none.
+    bool checkInfo(BankConnection &bank)
+    {
+        const ResultTable has = bank.query(QStringLiteral(
+            "select count(*) as n from sqlite_master where type='table' and name='tb_info'"));
+        if (has.text(QStringLiteral("n")) == QLatin1String("0"))
+            return false;
+        ResultTable rows = bank.query(QStringLiteral("select name, value from tb_info"));
+        for (; !rows.eof(); rows.next()) {
+            const QString name = rows.text(QStringLiteral("name"));
+            const Value &value = rows.value(QStringLiteral("value"));
+            if (value.kind == Value::Text && !isValidCodePage(value.bytes)) {
+                add(QStringLiteral("tb_info"),
+                    QStringLiteral("tb_info: %1 is not valid code page 936 text").arg(name));
+                continue;
+            }
+            const QString problem = infoValueProblem(name, rows.text(QStringLiteral("value")));
+            if (!problem.isEmpty())
+                add(QStringLiteral("tb_info"),
+                    QStringLiteral("tb_info: %1; the trainer does without it").arg(problem));
+        }
+        return true;
+    }
+
+    // Rules that can be read but not kept: a pass mark above a full paper.
+    void checkRules(const QString &bankPath)
+    {
+        const ExamRules rules = examRules(readBankInfo(bankPath));
+        const qint64 full
+            = rules.mixed ? rules.mixPoints() : qint64(rules.questions) * rules.pointsChoice;
+        if (rules.uniformPoints() || rules.mixed) {
+            if (rules.passScore > full)
+                add(QStringLiteral("tb_info"),
+                    QStringLiteral("tb_info: passScore %1 is more than the %2 points of a full "
+                                   "paper; no exam can be passed")
+                        .arg(rules.passScore)
+                        .arg(full));
         }
     }
 
@@ -382,17 +444,19 @@ QStringList reportLines(const CheckReport &report, int perTopic)
 QString reportSummary(const CheckReport &report)
 {
     const BankCounts &c = report.counts;
-    const QString counts = QStringLiteral("%1 questions: %2/%3/%4/%5 by chapter, %6 text/%7 "
-                                          "picture, %8 choice/%9 true-false")
-                               .arg(c.questions)
-                               .arg(c.chapters[0])
-                               .arg(c.chapters[1])
-                               .arg(c.chapters[2])
-                               .arg(c.chapters[3])
-                               .arg(c.text)
-                               .arg(c.picture)
-                               .arg(c.choice)
-                               .arg(c.trueFalse);
+    QString counts = QStringLiteral("%1 questions: %2/%3/%4/%5 by chapter, %6 text/%7 "
+                                    "picture, %8 choice/%9 true-false")
+                         .arg(c.questions)
+                         .arg(c.chapters[0])
+                         .arg(c.chapters[1])
+                         .arg(c.chapters[2])
+                         .arg(c.chapters[3])
+                         .arg(c.text)
+                         .arg(c.picture)
+                         .arg(c.choice)
+                         .arg(c.trueFalse);
+    if (c.multiple > 0)
+        counts += QStringLiteral("/%1 multiple").arg(c.multiple);
     if (report.findings.isEmpty())
         return QStringLiteral("sound; ") + counts;
     const int n = int(report.findings.size());

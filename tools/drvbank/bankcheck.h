@@ -10,8 +10,9 @@
 // ids, its text encoding, its answers against the questions' kinds, empty
 // options, question texts longer than the question label shows, missing or
 // unreadable pictures (pictures too costly to decode among them), picture
-// names the import refuses, and the counts against the ones the program's
-// captions state.
+// names the import refuses, rules in tb_info the trainer does not use, and,
+// for a bank without tb_info (which the trainer presents as the 2013
+// subject-one bank), the counts against that bank's.
 
 struct CheckFinding
 {
@@ -27,6 +28,7 @@ struct BankCounts
     int picture = 0;
     int choice = 0;
     int trueFalse = 0;
+    int multiple = 0;
 };
 
 struct CheckReport
@@ -46,5 +48,6 @@ inline constexpr int kQuestionTextShown = 500;
 // The report as plain lines: at most perTopic lines of each topic, then one
 // line saying how many more there are.
 QStringList reportLines(const CheckReport &report, int perTopic = 10);
-// The one-line summary: "sound" or the number of problems, and the counts.
+// The one-line summary: "sound" or the number of problems, and the counts
+// (the multiple-answer questions only when there are any).
 QString reportSummary(const CheckReport &report);

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "core/bankinfo.h"
 #include "core/pictureimport.h"
 
 #include <QHash>
@@ -33,8 +34,10 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
             q.kind = QLatin1String(kKindChoice);
         else if (testType == QLatin1String("2"))
             q.kind = QLatin1String(kKindTrueFalse);
+        else if (testType == QLatin1String("3"))
+            q.kind = QLatin1String(kKindMultiple);
         else
-            refuse(q.id, QStringLiteral("testType \"%1\" is neither 1 nor 2").arg(testType));
+            refuse(q.id, QStringLiteral("testType \"%1\" is neither 1 nor 2 nor 3").arg(testType));
         q.question = rows.text(QStringLiteral("question"));
         static const char *const optionColumns[] = { "optionA", "optionB", "optionC", "optionD" };
         for (size_t i = 0; i < q.options.size(); ++i)
@@ -78,5 +81,6 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
         }
         exported.questions.append(q);
     }
+    exported.info = readBankInfo(bankPath).values();
     return exported;
 }

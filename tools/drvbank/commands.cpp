@@ -5,6 +5,7 @@
 #include "bankbuild.h"
 #include "bankcheck.h"
 #include "bankexport.h"
+#include "infofile.h"
 #include "questionfile.h"
 #include "rowcheck.h"
 
@@ -106,7 +107,19 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     if (!arguments.pictures.isEmpty() && !QFileInfo(arguments.pictures).isDir())
         problems.append(
             { 0, QStringLiteral("the picture folder %1 does not exist").arg(arguments.pictures) });
-    if (!problems.isEmpty()) {
+    InfoFile info;
+    if (!arguments.info.isEmpty()) {
+        QFile infoFile(arguments.info);
+        if (!infoFile.open(QIODevice::ReadOnly)) {
+            err << "drvbank: cannot read " << arguments.info << ": " << infoFile.errorString()
+                << '\n';
+            return 1;
+        }
+        info = readInfoCsv(infoFile.readAll());
+    }
+    if (!problems.isEmpty() || !info.problems.isEmpty()) {
+        for (const LineProblem &problem : info.problems)
+            err << lineOf(arguments.info, problem) << '\n';
         for (qsizetype i = 0; i < problems.size() && i < kMaxListedProblems; ++i)
             err << lineOf(input, problems.at(i)) << '\n';
         if (problems.size() > kMaxListedProblems)
@@ -118,7 +131,7 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     try {
         const QString pictures
             = arguments.pictures.isEmpty() ? QString() : QDir(arguments.pictures).absolutePath();
-        const BuildResult built = buildBank(arguments.output, questions, pictures);
+        const BuildResult built = buildBank(arguments.output, questions, pictures, info.values);
         out << arguments.output << ": " << built.questions << " questions";
         if (!pictures.isEmpty())
             out << ", " << built.pictures << " pictures";
@@ -152,6 +165,8 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         writeAtomically(arguments.output,
             format == FileFormat::Csv ? writeQuestionsCsv(bank.questions)
                                       : writeQuestionsJson(bank.questions));
+        if (!arguments.info.isEmpty())
+            writeAtomically(arguments.info, writeInfoCsv(bank.info));
         out << arguments.output << ": " << bank.questions.size() << " questions";
         if (!arguments.pictures.isEmpty())
             out << ", " << bank.pictures.size() << " pictures in " << arguments.pictures;

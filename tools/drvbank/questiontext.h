@@ -10,7 +10,7 @@ struct QuestionText
     int line = 0; // where the question starts in its file; 0 when read from a bank
     QString id; // empty: the question's place in the file
     QString chapter;
-    QString kind; // "choice" or "truefalse"
+    QString kind; // "choice", "truefalse" or "multiple"
     QString question;
     std::array<QString, 4> options;
     QString answer;
@@ -21,6 +21,7 @@ struct QuestionText
 
 inline constexpr const char *kKindChoice = "choice";
 inline constexpr const char *kKindTrueFalse = "truefalse";
+inline constexpr const char *kKindMultiple = "multiple";
 
 // A refusal of the input, at a line of its file (0: the file as a whole).
 struct LineProblem

@@ -66,6 +66,28 @@ QString characterWithoutCodePage(const QString &text)
     return {};
 }
 
+QString multipleAnswerProblem(const QString &answer)
+{
+    static const QString kLetters = QStringLiteral("ABCD");
+    qsizetype last = -1;
+    bool ascending = !answer.isEmpty();
+    for (const QChar c : answer) {
+        const qsizetype at = kLetters.indexOf(c);
+        ascending = ascending && at > last;
+        last = at;
+    }
+    if (ascending && answer.size() == 1)
+        return QStringLiteral("answer \"%1\" has one letter: a multiple-answer question has two "
+                              "to four right letters (with one it is a choice question)")
+            .arg(answer);
+    if (ascending)
+        return {};
+    return QStringLiteral("answer \"%1\" is not two to four of the letters A to D in ascending "
+                          "order (as \"ABD\"), so the multiple-answer question could never be "
+                          "answered right")
+        .arg(answer);
+}
+
 QStringList rowProblems(const QuestionText &row, int position)
 {
     QStringList problems;
@@ -81,9 +103,11 @@ QStringList rowProblems(const QuestionText &row, int position)
 
     const bool choice = row.kind == QLatin1String(kKindChoice);
     const bool trueFalse = row.kind == QLatin1String(kKindTrueFalse);
-    if (!choice && !trueFalse) {
-        problems << QStringLiteral("kind \"%1\" is neither \"%2\" nor \"%3\"")
-                        .arg(row.kind, QLatin1String(kKindChoice), QLatin1String(kKindTrueFalse));
+    const bool multiple = row.kind == QLatin1String(kKindMultiple);
+    if (!choice && !trueFalse && !multiple) {
+        problems << QStringLiteral("kind \"%1\" is neither \"%2\" nor \"%3\" nor \"%4\"")
+                        .arg(row.kind, QLatin1String(kKindChoice), QLatin1String(kKindTrueFalse),
+                            QLatin1String(kKindMultiple));
     }
     if (row.question.trimmed().isEmpty())
         problems << QStringLiteral("the question text is empty");
@@ -92,9 +116,11 @@ QStringList rowProblems(const QuestionText &row, int position)
     static const char *const optionNames[] = { "optionA", "optionB", "optionC", "optionD" };
     for (size_t i = 0; i < row.options.size(); ++i) {
         const QString &option = row.options[i];
-        if (choice && option.trimmed().isEmpty()) {
-            problems << QStringLiteral("%1 is empty: a choice question has four options")
-                            .arg(QLatin1String(optionNames[i]));
+        if ((choice || multiple) && option.trimmed().isEmpty()) {
+            problems << QStringLiteral("%1 is empty: a %2 question has four options")
+                            .arg(QLatin1String(optionNames[i]),
+                                choice ? QStringLiteral("choice")
+                                       : QStringLiteral("multiple-answer"));
         }
         if (trueFalse && !option.isEmpty()) {
             problems << QStringLiteral("%1 is not empty: a true/false question has no options")
@@ -108,6 +134,11 @@ QStringList rowProblems(const QuestionText &row, int position)
             "answer \"%1\" is not A, B, C or D, so the choice question could never be answered "
             "right")
                         .arg(row.answer);
+    }
+    if (multiple) {
+        const QString problem = multipleAnswerProblem(row.answer);
+        if (!problem.isEmpty())
+            problems << problem;
     }
     if (trueFalse && !kTrueFalseAnswers.contains(row.answer)) {
         problems << QStringLiteral(
@@ -143,9 +174,11 @@ BankQuestion bankQuestion(const QuestionText &row, int position)
     BankQuestion q;
     q.id = position;
     q.chapter = row.chapter.toInt();
-    q.choice = row.kind == QLatin1String(kKindChoice);
+    q.testType = row.kind == QLatin1String(kKindChoice) ? 1
+        : row.kind == QLatin1String(kKindMultiple)      ? 3
+                                                        : 2;
     q.question = row.question;
-    if (q.choice)
+    if (q.testType != 2)
         q.options = row.options;
     q.answer = row.answer;
     q.frequency = row.frequency.toLongLong();

@@ -12,10 +12,10 @@ struct BankQuestion
 {
     int id = 0;
     int chapter = 0; // bigCategory, 1 to 4
-    bool choice = true; // testType 1; false: true/false, testType 2
+    int testType = 1; // 1 choice, 2 true/false, 3 multiple answers
     QString question;
     std::array<QString, 4> options; // empty for true/false questions
-    QString answer; // "A".."D" or "对"/"错"
+    QString answer; // "A".."D", "对"/"错", or two to four letters in ascending order
     qint64 frequency = 0;
     QString picture; // picName; a picture question (testCategory 2) when not empty
 };
@@ -27,6 +27,11 @@ QStringList rowProblems(const QuestionText &row, int position);
 
 // The question a sound row stores (rowProblems() empty).
 BankQuestion bankQuestion(const QuestionText &row, int position);
+
+// Why answer cannot be a multiple-answer question's: it is not two to four
+// of the letters A to D, each once, in ascending order ("ABD"). Empty when
+// it can.
+QString multipleAnswerProblem(const QString &answer);
 
 // The first character of the text that code page 936 cannot hold, as
 // "“x” (U+XXXX)", or empty when it holds them all.

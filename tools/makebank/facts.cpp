@@ -54,10 +54,20 @@ QVector<Fact> factsFromCsv(const QByteArray &csv)
     return list;
 }
 
-QVector<Fact> facts()
+static QVector<Fact> compiledFacts(const QString &resource)
 {
-    QFile file(QStringLiteral(":/facts.csv"));
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("the fact table is not compiled in");
     return factsFromCsv(file.readAll());
+}
+
+QVector<Fact> facts()
+{
+    return compiledFacts(QStringLiteral(":/facts.csv"));
+}
+
+QVector<Fact> subjectFourFacts()
+{
+    return compiledFacts(QStringLiteral(":/facts4.csv"));
 }

@@ -27,6 +27,8 @@ inline constexpr const char *kFactBlank = "（　）";
 // the question, no picture and a source. Throws std::runtime_error naming the
 // line of a row that is not such a fact.
 QVector<Fact> facts();
+// The same for subject four's table, data/facts4.csv.
+QVector<Fact> subjectFourFacts();
 
 // The same, from the bytes of a fact table (for tests).
 QVector<Fact> factsFromCsv(const QByteArray &csv);

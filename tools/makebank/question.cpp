@@ -2,6 +2,12 @@
 
 QString Question::answerText() const
 {
+    if (multiple) {
+        QString letters;
+        for (int option : rightOptions)
+            letters += QChar(u'A' + option);
+        return letters;
+    }
     if (choice)
         return QString(QChar(u'A' + answer));
     return truth ? QStringLiteral("对") : QStringLiteral("错");
@@ -27,5 +33,19 @@ Question truthQuestion(int chapter, const QString &text, bool truth)
     q.choice = false;
     q.text = text;
     q.truth = truth;
+    return q;
+}
+
+Question multipleQuestion(
+    int chapter, const QString &text, const QStringList &options, const QVector<bool> &right)
+{
+    Question q;
+    q.chapter = chapter;
+    q.multiple = true;
+    q.text = text;
+    q.options = options;
+    for (int o = 0; o < right.size(); ++o)
+        if (right.at(o))
+            q.rightOptions.append(o);
     return q;
 }

@@ -14,15 +14,17 @@ struct Question
     int chapter = 0; // bigCategory, 1..4
     bool picture = false; // testCategory 2 (else 1)
     bool choice = false; // testType 1 (else 2)
+    bool multiple = false; // testType 3: four options, several of them right
     QString text;
-    QStringList options; // four options of a choice question
+    QStringList options; // four options of a choice or multiple-answer question
     int answer = 0; // choice: index of the right option
+    QVector<int> rightOptions; // multiple answers: the indexes of the right options, ascending
     bool truth = false; // true/false: whether the statement is right
     int frequency = 1; // 1..5
     QString source; // text questions: the article(s) the question rests on
     std::function<QImage()> draw; // a picture question's picture
 
-    // "A".."D", "对" or "错".
+    // "A".."D", "对" or "错"; the right letters of a multiple-answer question ("ABD").
     QString answerText() const;
 };
 
@@ -30,6 +32,9 @@ struct Question
 Question choiceQuestion(
     int chapter, const QString &text, const QString &right, const QStringList &wrong, int slot);
 Question truthQuestion(int chapter, const QString &text, bool truth);
+// Four options; right[i] says whether option i is right.
+Question multipleQuestion(
+    int chapter, const QString &text, const QStringList &options, const QVector<bool> &right);
 
 // The one source of chance: a fixed seed gives the same bank on every run
 // and every platform (the C++ standard fixes std::mt19937's output, but not

@@ -144,3 +144,57 @@ TextPools textQuestions(
     }
     return pools;
 }
+
+QVector<Question> multipleQuestions(const QVector<Fact> &facts, int chapter, int count, Dice &dice)
+{
+    QVector<Fact> shortFacts;
+    for (const Fact &fact : facts) {
+        if (fact.chapter == chapter && isShort(fact))
+            shortFacts.append(fact);
+    }
+    QVector<Question> list;
+    QSet<QString> seen;
+    for (int k = 0; shortFacts.size() >= 4 && k < count * 20 && list.size() < count; ++k) {
+        dice.shuffle(shortFacts);
+        // Two or three true claims mostly, now and then all four.
+        static const int kTrueClaims[] = { 2, 3, 2, 3, 4 };
+        const int trueClaims = kTrueClaims[list.size() % 5];
+        QStringList options;
+        QVector<bool> right;
+        QStringList sources;
+        for (int o = 0; o < 4; ++o) {
+            const Fact &fact = shortFacts.at(o);
+            const bool isTrue = o < trueClaims;
+            options << filled(fact, isTrue ? fact.right : fact.wrong.at(dice.below(3)));
+            right << isTrue;
+        }
+        // The true claims land anywhere among the four.
+        QVector<int> order { 0, 1, 2, 3 };
+        dice.shuffle(order);
+        QStringList shuffled;
+        QVector<bool> shuffledRight;
+        for (int o : order) {
+            shuffled << options.at(o);
+            shuffledRight << right.at(o);
+            sources << shortFacts.at(o).source;
+        }
+        QStringList key = shuffled;
+        key.sort();
+        if (seen.contains(key.join(QChar('|'))))
+            continue;
+        seen.insert(key.join(QChar('|')));
+        Question q = withFact(multipleQuestion(chapter, QStringLiteral("下列说法中，正确的有？"),
+                                  shuffled, shuffledRight),
+            shortFacts.at(order.first()));
+        QStringList named;
+        for (int o = 0; o < 4; ++o)
+            named << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(sources.at(o));
+        q.source = named.join(QStringLiteral("；"));
+        list.append(q);
+    }
+    if (list.size() < count) {
+        throw std::logic_error("the facts of chapter " + std::to_string(chapter) + " cannot fill "
+            + std::to_string(count) + " multiple-answer questions");
+    }
+    return list;
+}

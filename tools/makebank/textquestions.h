@@ -21,3 +21,11 @@ struct TextPools
 
 TextPools textQuestions(
     const QVector<Fact> &facts, int chapter, int choiceCount, int truthCount, Dice &dice);
+
+// count multiple-answer questions of a chapter: "下列说法中，正确的有？" with
+// four short claims of different facts, two to four of them true (each a
+// fact's right filling; two or three mostly, every fifth question all four)
+// and the rest false (a wrong filling), the right letters the answer. Each carries its first fact's
+// frequency and the sources of all four. Throws std::logic_error when the chapter has too few short
+// facts for count distinct questions.
+QVector<Question> multipleQuestions(const QVector<Fact> &facts, int chapter, int count, Dice &dice);

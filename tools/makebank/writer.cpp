@@ -40,9 +40,9 @@ QuestionText rowOf(const Question &q, int id, const QString &picName)
     QuestionText row;
     row.id = QString::number(id);
     row.chapter = QString::number(q.chapter);
-    row.kind = QLatin1String(q.choice ? kKindChoice : kKindTrueFalse);
+    row.kind = QLatin1String(q.multiple ? kKindMultiple : q.choice ? kKindChoice : kKindTrueFalse);
     row.question = q.text;
-    if (q.choice) {
+    if (q.choice || q.multiple) {
         for (int o = 0; o < 4; ++o)
             row.options[size_t(o)] = q.options.at(o);
     }

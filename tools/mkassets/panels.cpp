@@ -98,7 +98,8 @@ void drawIdentity(QPainter &painter, const QRectF &area)
         { QStringLiteral("考生姓名"), QStringLiteral("Vestrel软件") },
         { QStringLiteral("身份证明号码"), QStringLiteral("110101********0018") },
         { QStringLiteral("考试车型"), QStringLiteral("C1") },
-        { QStringLiteral("考试科目"), QStringLiteral("科目一") },
+        // The subject (kNoticeSubjectPlace) is the window's label.
+        { QStringLiteral("考试科目"), QString() },
     };
     const qreal rowHeight = 30;
     const qreal labelWidth = 112;
@@ -135,11 +136,8 @@ QImage drawExamNotice()
     QPainter painter(&image);
     beginSmooth(painter);
 
+    // The title (kNoticeTitlePlace) is the window's label.
     drawBanner(painter, QRectF(0, 0, 804, 74));
-    painter.setPen(Qt::white);
-    painter.setFont(serifFont(30, QFont::Bold));
-    drawFittedText(painter, QRectF(20, 3, 764, 46), Qt::AlignCenter,
-        QStringLiteral("机动车驾驶人科目一理论考试"));
     painter.setPen(QColor(255, 232, 150));
     painter.setFont(sansFont(15));
     drawFittedText(
@@ -178,12 +176,8 @@ QImage drawExamNotice()
         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("请点击【确定】按钮开始考试"));
     drawButtonWell(painter, kNoticeButtonWell);
 
-    painter.setPen(QColor(96, 104, 118));
-    painter.setFont(sansFont(14));
-    const QRectF facts(kNoticeButtonWell.right() + 14, kNoticeButtonWell.top(),
-        idArea.right() - kNoticeButtonWell.right() - 26, kNoticeButtonWell.height());
-    drawFittedText(painter, facts, Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("考试时间：45分钟\n试题数量：100题\n合格标准：90分"));
+    // The exam's time, questions and pass mark (kNoticeRulesPlace, beside the
+    // button) are the window's label.
 
     const QRectF hintBox(idArea.left() + 14, 420, idArea.width() - 28, 160);
     painter.setPen(QPen(QColor(236, 206, 120), 1));

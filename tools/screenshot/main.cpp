@@ -1,12 +1,16 @@
 // Draws every window of the program offscreen into PNG files, for looking at
-// the layout without a display: screenshot OUTDIR BANK. The answer cards are
-// drawn once more in grey (*-grey.png), as a colour-blind eye or a grey print
-// sees them; QT_SCALE_FACTOR draws them for screens of higher resolution.
+// the layout without a display: screenshot OUTDIR BANK [SUBJECT_FOUR_BANK].
+// With the second bank, also the bank switch and that bank's windows: its
+// multiple-answer questions in practice and exam, its notice and its kinds.
+// The answer cards are drawn once more in grey (*-grey.png), as a
+// colour-blind eye or a grey print sees them; QT_SCALE_FACTOR draws them for
+// screens of higher resolution.
 #include "app/application.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/speaker.h"
 #include "windows/about/AboutFrm.h"
+#include "windows/bank/QHTKFrm.h"
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/exam/SubmitFrm.h"
@@ -158,14 +162,67 @@ bool saveExamWindows(const QString &outDir)
     return ok;
 }
 
+// Shows the first multiple-answer question of a screen from position 1 on,
+// moving with "下一题"; false when there is none.
+template <class Screen> bool toMultiple(Screen *screen, int positions)
+{
+    for (int n = 0; n < positions && !screen->btnConfirm->isVisibleTo(screen); ++n)
+        screen->btnNext->click();
+    return screen->btnConfirm->isVisibleTo(screen);
+}
+
+// Subject four's bank, switched to as a user would: the switch, the main
+// window with a multiple-answer question answered partly right, its kind
+// dialog, its notice and an exam question of several answers.
+bool saveSubjectFour(const QString &outDir, const QString &bank)
+{
+    FrmQHTK->show();
+    bool ok = save(FrmQHTK, outDir, QStringLiteral("qhtk"));
+    FrmQHTK->hide();
+    FrmMain->switchBank(bank);
+    FrmMain->resize(939, 668);
+    if (!toMultiple(FrmMain, 200)) {
+        std::fprintf(stderr, "screenshot: %s has no multiple-answer question\n", qPrintable(bank));
+        return false;
+    }
+    FrmMain->btnA->click();
+    FrmMain->btnB->click();
+    FrmMain->btnC->click();
+    FrmMain->btnD->click();
+    FrmMain->btnConfirm->click();
+    FrmMain->btnShowCorrectAnswer->click();
+    ok = save(FrmMain, outDir, QStringLiteral("main-kemu4")) && ok;
+    FrmMain->btnShowCorrectAnswer->click();
+    FrmZXLX->show();
+    ok = save(FrmZXLX, outDir, QStringLiteral("zxlx-kemu4")) && ok;
+    FrmZXLX->hide();
+
+    FrmQZMN1->resize(856, 657);
+    FrmQZMN1->show();
+    ok = save(FrmQZMN1, outDir, QStringLiteral("exam-notice-kemu4")) && ok;
+    FrmQZMN2->show();
+    FrmQZMN2->SelectCardCell(QStringLiteral("41")); // the multiple-answer part of the paper
+    FrmQZMN2->btnA->click();
+    FrmQZMN2->btnC->click();
+    ok = save(FrmQZMN2, outDir, QStringLiteral("exam-kemu4")) && ok;
+    FrmQZMN2->btnB->click();
+    FrmQZMN2->btnConfirm->click();
+    FrmQZMN2->btnNextClick();
+    FrmQZMN2->btnPreClick(); // shown again: fixed, with the right letters if wrong
+    ok = save(FrmQZMN2, outDir, QStringLiteral("exam-kemu4-fixed")) && ok;
+    FrmQZMN2->hide();
+    FrmQZMN1->hide();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshot OUTDIR BANK\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: screenshot OUTDIR BANK [SUBJECT_FOUR_BANK]\n");
         return 2;
     }
     const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -175,6 +232,9 @@ int main(int argc, char **argv)
     // The program works on a copy of the bank in a folder of its own.
     QTemporaryDir work;
     QFile::copy(bank, QDir(work.path()).filePath(QStringLiteral("drv2013.db")));
+    const QString four = QDir(work.path()).filePath(QStringLiteral("kemu4.db"));
+    if (argc == 4)
+        QFile::copy(QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath(), four);
     QDir::setCurrent(work.path());
 
     applySkin();
@@ -208,6 +268,8 @@ int main(int argc, char **argv)
         dialog->hide();
     }
     ok = saveExamWindows(outDir) && ok;
+    if (argc == 4)
+        ok = saveSubjectFour(outDir, four) && ok;
     destroyWindows();
     ok = saveWithoutBank(outDir) && ok;
     installSpeaker(nullptr);

@@ -1,13 +1,20 @@
 #include "windows/exam/ExamCard.h"
 
-#include "bank/resulttable.h"
 #include "core/cardtext.h"
+#include "core/exampaper.h"
+#include "core/examrules.h"
 #include "platform/fonts.h"
 
 #include <QPainter>
 
+namespace {
+
+constexpr int kDesignedRows = 5;
+
+} // namespace
+
 ExamCard::ExamCard(QWidget *parent)
-    : CardGrid(kCardColumns, 5, parent)
+    : CardGrid(kCardColumns, kDesignedRows, parent)
 {
     setFont(tahomaFont(16, true));
     QPalette colors = palette();
@@ -23,21 +30,36 @@ ExamCard::ExamCard(QWidget *parent)
     setRowHeights(38);
 }
 
-void ExamCard::fill(ResultTable &paper)
+void ExamCard::fill(const ExamPaper &paper)
 {
     const StringGridModel::Batch batch(cells());
+    const int size = int(paper.questions.size());
+    setRowCount(cardRowsFor(size));
+    // Five rows are all in view; a paper of more than 100 questions scrolls.
+    setVerticalScrollBarPolicy(
+        rowCount() > kDesignedRows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    m_points.clear();
+    m_passMark = paper.passMark;
     int number = 1;
     for (int row = 0; row < rowCount(); ++row) {
         for (int col = 0; col < colCount(); ++col, ++number) {
-            if (paper.eof()) {
+            if (number > size) {
                 setCell(col, row, QString());
                 continue;
             }
-            setCell(
-                col, row, examCellText(QString::number(number), paper.text(QStringLiteral("id"))));
-            paper.next();
+            const ExamPaper::Question &q = paper.questions.at(number - 1);
+            setCell(col, row, examCellText(QString::number(number), q.id));
+            m_points.append(q.points);
         }
     }
+}
+
+int ExamCard::score() const
+{
+    QStringList byPosition;
+    for (int position = 1; position <= paperSize(); ++position)
+        byPosition << cellAt(position);
+    return examScore(byPosition, m_points);
 }
 
 QStringList ExamCard::texts() const

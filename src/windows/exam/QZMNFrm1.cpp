@@ -1,19 +1,51 @@
 #include "windows/exam/QZMNFrm1.h"
 
+#include "core/bankinfo.h"
+#include "core/captions.h"
 #include "core/examrules.h"
+#include "core/questioncounts.h"
 #include "platform/anchors.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/forms.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 namespace {
 
 constexpr QSize kClientSize(856, 657);
+constexpr QSize kPictureSize(804, 612);
+// The places the notice picture leaves for the labels, in its own pixels
+// (tools/mkassets/panels.h draws the picture around them).
+constexpr QRect kTitlePlace(20, 3, 764, 46);
+constexpr QRect kSubjectPlace(584, 255, 190, 28);
+constexpr QRect kRulesPlace(594, 330, 182, 86);
+
+// The picture's own faces, for text that sits in it.
+QFont pictureFont(const QString &family, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel *overlay(QWidget *parent, const char *name, const QFont &font, const QColor &color,
+    Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    setTextColor(label, color);
+    label->setAlignment(alignment);
+    return label;
+}
 
 } // namespace
 
@@ -36,6 +68,20 @@ TFrmQZMN1::TFrmQZMN1(QWidget *parent)
     Image1->setGeometry(24, 16, 806, 614);
     m_anchors->add(Image1,
         AnchorLayout::Left | AnchorLayout::Top | AnchorLayout::Right | AnchorLayout::Bottom);
+
+    const QString sans = QStringLiteral("Noto Sans CJK SC");
+    lblTitle = overlay(this, "lblTitle", pictureFont(QStringLiteral("Noto Serif CJK SC"), 30, true),
+        Qt::white, Qt::AlignCenter);
+    lblSubject = overlay(this, "lblSubject", pictureFont(sans, 16, true), QColor(22, 70, 140),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    lblRules = overlay(this, "lblRules", pictureFont(sans, 14, false), QColor(96, 104, 118),
+        Qt::AlignLeft | Qt::AlignVCenter);
+    lblRules->setWordWrap(true);
+    // The described notice until a bank is counted.
+    lblTitle->setText(QStringLiteral("机动车驾驶人科目一理论考试"));
+    lblSubject->setText(subjectWords(BankInfo()));
+    lblRules->setText(
+        noticeRulesText(ExamRules(), PaperPlan { kPaperSize, kPaperSize, kPassMark }));
 
     btnOK = new QPushButton(QStringLiteral("确定"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -62,6 +108,46 @@ void TFrmQZMN1::FormResize()
     btnOK->move(noticeButtonPos(frameGeometry().size()));
 }
 
+void TFrmQZMN1::showRules()
+{
+    const BankInfo info = openBankInfo();
+    const ExamRules rules = examRules(info);
+    const PaperPlan plan = planPaper(rules, countQuestions());
+    lblTitle->setText(
+        QStringLiteral("机动车驾驶人") + subjectWords(info) + QStringLiteral("理论考试"));
+    lblSubject->setText(subjectWords(info));
+    lblRules->setText(noticeRulesText(rules, plan));
+    // A longer text takes a smaller size rather than leave its place.
+    QFont font = lblRules->font();
+    for (font.setPixelSize(14); font.pixelSize() > 10; font.setPixelSize(font.pixelSize() - 1)) {
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(QPoint(), kRulesPlace.size()), Qt::TextWordWrap, lblRules->text());
+        if (needed.height() <= kRulesPlace.height() && needed.width() <= kRulesPlace.width())
+            break;
+    }
+    lblRules->setFont(font);
+}
+
+void TFrmQZMN1::placeLabels()
+{
+    const QPoint origin = Image1->geometry().topLeft()
+        + QPoint((Image1->width() - kPictureSize.width()) / 2,
+            (Image1->height() - kPictureSize.height()) / 2);
+    lblTitle->setGeometry(kTitlePlace.translated(origin));
+    lblSubject->setGeometry(kSubjectPlace.translated(origin));
+    lblRules->setGeometry(kRulesPlace.translated(origin));
+}
+
+void TFrmQZMN1::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        try {
+            showRules();
+        } catch (const std::exception &) { }
+    }
+    QDialog::showEvent(event);
+}
+
 void TFrmQZMN1::btnOKClick()
 {
     FrmQZMN2->execCentred();
@@ -71,5 +157,6 @@ void TFrmQZMN1::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     m_anchors->apply(event->size());
+    placeLabels();
     guarded([this] { FormResize(); });
 }

@@ -3,8 +3,10 @@
 #include "windows/exam/QZMNFrm2.h"
 
 #include "bank/bank.h"
-#include "bank/statements.h"
+#include "core/bankinfo.h"
+#include "core/captions.h"
 #include "core/cardtext.h"
+#include "core/exampaper.h"
 #include "core/examrules.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -27,6 +29,9 @@
 namespace {
 
 constexpr QSize kClientSize(1004, 658);
+// The answer labels' designed width, and where the result icons stand.
+constexpr int kAnswerWidth = 22;
+constexpr int kIconX = 129;
 
 } // namespace
 
@@ -113,18 +118,18 @@ void TFrmQZMN2::createControls()
     imgTest->setFit(PictureBox::Fit::Contain); // the question picture keeps its proportions
     Label1 = label(gb, "Label1", QStringLiteral("您的答案:"), 10, 302, tahomaFont(19, true));
     lblUserAnswer = label(gb, "lblUserAnswer", QString(), 106, 301, tahomaFont(20, true));
-    lblUserAnswer->resize(22, QFontMetrics(lblUserAnswer->font()).height());
-    imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), 129, 301, 24, 24);
+    lblUserAnswer->resize(kAnswerWidth, QFontMetrics(lblUserAnswer->font()).height());
+    imgCorrect = picture(gb, "imgCorrect", QStringLiteral(":/tick.png"), kIconX, 301, 24, 24);
     imgCorrect->setAccessibleName(QStringLiteral("答对"));
     imgCorrect->hide();
-    imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), 129, 301, 24, 24);
+    imgWrong = picture(gb, "imgWrong", QStringLiteral(":/cross.png"), kIconX, 301, 24, 24);
     imgWrong->setAccessibleName(QStringLiteral("答错"));
     imgWrong->hide();
     lblAnswerCaption = label(
         gb, "lblAnswerCaption", QStringLiteral("正确答案:"), 226, 301, tahomaFont(19, true));
     lblAnswerCaption->hide();
     lblAnswer = label(gb, "lblAnswer", QString(), 322, 300, tahomaFont(20, true));
-    lblAnswer->resize(22, QFontMetrics(lblAnswer->font()).height());
+    lblAnswer->resize(kAnswerWidth, QFontMetrics(lblAnswer->font()).height());
     lblAnswer->hide();
     lblSelect = label(gb, "lblSelect", QStringLiteral("选择:"), 554, 301, tahomaFont(19, true));
 
@@ -144,6 +149,10 @@ void TFrmQZMN2::createControls()
     // The signs read aloud as what they answer.
     btnCorrect->setAccessibleName(QStringLiteral("对"));
     btnWrong->setAccessibleName(QStringLiteral("错"));
+    // In the answer row between the correct answer's place and "选择:".
+    btnConfirm = answerButton("btnConfirm", QStringLiteral("确定"), 470, QStringLiteral("Enter"));
+    btnConfirm->resize(75, 40);
+    btnConfirm->hide();
 
     // The question text wraps beside the picture and stops above the answer row.
     lblQuestion->flowAround(imgTest, btnA);
@@ -190,6 +199,8 @@ void TFrmQZMN2::connectControls()
     onSignal(btnD, &QPushButton::clicked, this, &TFrmQZMN2::btnDClick);
     onSignal(btnCorrect, &QPushButton::clicked, this, &TFrmQZMN2::btnCorrectClick);
     onSignal(btnWrong, &QPushButton::clicked, this, &TFrmQZMN2::btnWrongClick);
+    onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmQZMN2::btnConfirmClick);
+    answerButtons().prepare(this);
     onSignal(btnPre, &QPushButton::clicked, this, &TFrmQZMN2::btnPreClick);
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmQZMN2::btnNextClick);
     onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmQZMN2::btnSubmitClick);
@@ -203,6 +214,17 @@ void TFrmQZMN2::connectControls()
                             bool selected) { sgDrawCell(painter, rect, col, row, selected); });
     connectKeys();
     addTextSizeKeys(this);
+}
+
+AnswerButtons TFrmQZMN2::answerButtons() const
+{
+    return { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnConfirm };
+}
+
+void TFrmQZMN2::fitAnswerLabels()
+{
+    fitAnswerLabel(lblUserAnswer, kAnswerWidth, { imgCorrect, imgWrong }, kIconX);
+    fitAnswerLabel(lblAnswer, kAnswerWidth, {}, 0);
 }
 
 void TFrmQZMN2::execCentred()
@@ -226,12 +248,16 @@ void TFrmQZMN2::FormShow()
     // Nothing of the new exam is on screen yet.
     m_onScreenNumber.clear();
     m_onScreenId.clear();
-    lblTimeout->setText(QString::fromLatin1(kExamDuration));
+    // The bank's own rules, the described ones where it has none.
+    const BankInfo info = openBankInfo();
+    const ExamRules rules = examRules(info);
+    setWindowTitle(examWindowTitle(info));
+    lblTimeout->setText(rules.duration());
     tmTimeout->start(1000);
     ClearUserAnswers();
-    ResultTable paper = QueryBank(QLatin1String(kPaperStatement));
-    // A bank of fewer than 100 questions leaves the rest of the card empty.
-    sg->fill(paper);
+    // A bank with fewer questions (of a kind) than the rules ask gives a
+    // shorter paper, with the pass mark scaled to it.
+    sg->fill(drawPaper(rules));
     SelectCardCell(QStringLiteral("1"));
     const CellRef first = readCell(sg->currentText());
     if (!first.isEmpty())

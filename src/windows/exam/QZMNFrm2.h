@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/answerrow.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,8 +16,9 @@ class QCheckBox;
 class QuestionLabel;
 class ReadAloud;
 
-// The exam window: one exam of up to 100 questions with its own answer card
-// and a 45-minute countdown. Like the practice screen it keeps its state in
+// The exam window: one exam under the bank's rules (the described ones: up
+// to 100 questions, a 45-minute countdown, 1 point each, 90 to pass) with its
+// own answer card. Like the practice screen it keeps its state in
 // its controls: the paper in the card's cells (number and hidden id), the
 // question on screen in the card's current cell, its correct answer in the
 // hidden lblAnswer and the time left in lblTimeout's caption.
@@ -64,6 +67,8 @@ public:
     QPushButton *btnD = nullptr;
     QPushButton *btnCorrect = nullptr;
     QPushButton *btnWrong = nullptr;
+    // "确定": judges the letters chosen for a multiple-answer question.
+    QPushButton *btnConfirm = nullptr;
 
     // Prompt, moving and handing in
     QGroupBox *GroupBox5 = nullptr;
@@ -102,6 +107,7 @@ public:
     void btnDClick();
     void btnCorrectClick();
     void btnWrongClick();
+    void btnConfirmClick();
     void btnPreClick();
     void btnNextClick();
     void btnSubmitClick();
@@ -125,6 +131,11 @@ private:
     // Moves by step from the current question, staying on the first and the
     // last question of the paper.
     void moveBy(int step);
+    AnswerButtons answerButtons() const;
+    // A letter's button: its answer, or its toggle for a multiple-answer question.
+    void letterClick(const QString &letter);
+    // The answer labels sized to their answers, the icons beside the given one.
+    void fitAnswerLabels();
 
     ReadAloud *m_readAloud = nullptr;
     // The question on screen, as the cell it was shown for reads (number and

@@ -45,16 +45,17 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
         frameGeometry().width() - kQuestionLabelMargin, kQuestionLabelHeight);
 
     const Question q = readQuestion(row);
-    const bool choice = q.isChoice();
-    lblTestType->setText(examKindPrompt(choice));
-    for (QPushButton *b : { btnA, btnB, btnC, btnD })
-        b->setVisible(choice);
-    btnCorrect->setVisible(!choice);
-    btnWrong->setVisible(!choice);
+    lblTestType->setText(q.isMultiple() ? examMultiplePrompt() : examKindPrompt(q.isChoice()));
+    // Shown anew, a multiple-answer question's toggles stand released.
+    answerButtons().show(q.isChoice() ? AnswerButtons::Kind::Choice
+            : q.isMultiple()          ? AnswerButtons::Kind::Multiple
+                                      : AnswerButtons::Kind::TrueFalse,
+        QString());
 
     lblQuestion->setText(examQuestionText(number, q));
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(q.userAnswer);
+    fitAnswerLabels();
     m_onScreenNumber = number;
     m_onScreenId = id;
 
@@ -63,8 +64,7 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
     const AnswerState state = answerState(q.userAnswer, q.answer);
     if (state != AnswerState::Unanswered) {
         lblSelect->hide();
-        for (QPushButton *b : { btnA, btnB, btnC, btnD, btnCorrect, btnWrong })
-            b->hide();
+        answerButtons().hideAll();
         const bool right = state == AnswerState::Right;
         imgCorrect->setVisible(right);
         imgWrong->setVisible(!right);
@@ -97,6 +97,7 @@ void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
         MarkWrong(ref.id);
 
     lblUserAnswer->setText(answer);
+    fitAnswerLabels();
     imgCorrect->setVisible(right);
     imgWrong->setVisible(!right);
     sg->setCell(sg->col(), sg->row(),
@@ -116,7 +117,7 @@ void TFrmQZMN2::moveBy(int step)
     const int n = current.number.toInt();
     int target = n + step;
     // The first and the last question of the paper are its ends.
-    if (target < 1 || target > kPaperSize || readCell(sg->cellAt(target)).isEmpty())
+    if (target < 1 || readCell(sg->cellAt(target)).isEmpty())
         target = n;
     if (target != n)
         SelectCardCell(QString::number(target));
@@ -124,24 +125,38 @@ void TFrmQZMN2::moveBy(int step)
         ShowExamQuestion(current.number, current.id); // fixes an answered question
 }
 
+void TFrmQZMN2::letterClick(const QString &letter)
+{
+    // The letters of a multiple-answer question only toggle; "确定" answers.
+    if (!answerButtons().toggling())
+        AnswerExamQuestion(letter);
+}
+
 void TFrmQZMN2::btnAClick()
 {
-    AnswerExamQuestion(QStringLiteral("A"));
+    letterClick(QStringLiteral("A"));
 }
 
 void TFrmQZMN2::btnBClick()
 {
-    AnswerExamQuestion(QStringLiteral("B"));
+    letterClick(QStringLiteral("B"));
 }
 
 void TFrmQZMN2::btnCClick()
 {
-    AnswerExamQuestion(QStringLiteral("C"));
+    letterClick(QStringLiteral("C"));
 }
 
 void TFrmQZMN2::btnDClick()
 {
-    AnswerExamQuestion(QStringLiteral("D"));
+    letterClick(QStringLiteral("D"));
+}
+
+void TFrmQZMN2::btnConfirmClick()
+{
+    const QString letters = answerButtons().pressedLetters();
+    if (!letters.isEmpty())
+        AnswerExamQuestion(letters);
 }
 
 void TFrmQZMN2::btnCorrectClick()

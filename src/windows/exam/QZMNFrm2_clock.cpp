@@ -32,6 +32,7 @@ void TFrmQZMN2::btnSubmitClick()
 void TFrmQZMN2::ScoreExam()
 {
     tmTimeout->stop();
-    showMessage(examResultText(examScore(sg->texts())));
+    const int score = sg->score();
+    showMessage(examResultText(score, examPassed(score, sg->passMark(), sg->paperSize())));
     close();
 }

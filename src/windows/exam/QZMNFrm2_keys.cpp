@@ -11,7 +11,7 @@
 void TFrmQZMN2::connectKeys()
 {
     new AnswerKeyFilter(
-        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre });
+        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre, btnConfirm });
 }
 
 void TFrmQZMN2::keyPressEvent(QKeyEvent *event)

@@ -2,7 +2,11 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "bank/statements.h"
 #include "core/bankidentity.h"
+#include "core/bankinfo.h"
+#include "core/captions.h"
+#include "core/cardtext.h"
 #include "core/maker.h"
 #include "platform/anchors.h"
 #include "platform/answerkeyfilter.h"
@@ -32,7 +36,12 @@ namespace {
 
 constexpr QSize kClientSize(939, 668);
 
-const QString kTitle = QStringLiteral("2013最新驾校科目一理论模拟考试系统 - Vestrel软件");
+// The bank the window was designed for: its card stands until a bank is read.
+constexpr int kDesignedQuestions = 902;
+constexpr int kTestTypeX = 503;
+// The answer labels' designed width, and where the result icons stand.
+constexpr int kAnswerWidth = 25;
+constexpr int kIconX = 201;
 
 const QString kTikuCaption
     = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
@@ -44,7 +53,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     , m_anchors(new AnchorLayout(kClientSize))
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(kTitle);
+    setWindowTitle(programTitle(BankInfo()));
     setFont(tahomaFont(11));
     setTextColor(this, kDarkShadow);
     resize(kClientSize);
@@ -93,8 +102,7 @@ void TFrmMain::createControls()
     Image1->setPixmap(QPixmap(QStringLiteral(":/car.png")));
     place(Image1, "Image1", 0, 0, 142, 80);
     lblName = label("lblName", QString::fromUtf8(kMakerName), 154, 11, titleFont(45), kGreen);
-    Label2 = label("Label2", QStringLiteral("2013最新驾校科目一理论模拟考试系统"), 359, 11,
-        titleFont(24), kGreen);
+    Label2 = label("Label2", titleLine(BankInfo()), 359, 11, titleFont(24), kGreen);
     // Faces differ in how high they sit in their line: put the large title's
     // baseline where the designed face has it, clear of the address below.
     lblName->move(lblName->x(), 11 + qRound(45 * 0.86) - lblName->fontMetrics().ascent());
@@ -112,7 +120,7 @@ void TFrmMain::createControls()
         = label("lblTimeout", QStringLiteral("00:00:00"), 9, 90, tahomaFont(20, true), kGreen);
 
     const QIcon glyph(QStringLiteral(":/sidebutton.png"));
-    auto side = [&](const char *name, const QString &caption, int y) {
+    auto side = [&](const char *name, const QString &caption, int y, int height = 50) {
         auto *b = new QToolButton(this);
         b->setText(caption);
         b->setIcon(glyph);
@@ -121,7 +129,7 @@ void TFrmMain::createControls()
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(tahomaFont(12));
-        place(b, name, 0, y, 110, 50);
+        place(b, name, 0, y, 110, height);
         return b;
     };
     sbtnSXLX = side("sbtnSXLX", QStringLiteral("顺序练习"), 130);
@@ -131,10 +139,13 @@ void TFrmMain::createControls()
     sbtnCTLX = side("sbtnCTLX", QStringLiteral("错题练习"), 370);
     sbtnQZMN = side("sbtnQZMN", QStringLiteral("全真模拟"), 430);
     sbtnAbout = side("sbtnAbout", QStringLiteral("关于软件"), 490);
+    // Below the designed column, in steps of 42.
+    sbtnBank = side("sbtnBank", QStringLiteral("切换题库"), 544, 40);
 
     // Question area
     lblTiku = label("lblTiku", kTikuCaption, 138, 90, font(), kDarkShadow);
-    lblTestType = label("lblTestType", QStringLiteral("lblTestType"), 503, 90, font(), kDarkShadow);
+    lblTestType
+        = label("lblTestType", QStringLiteral("lblTestType"), kTestTypeX, 90, font(), kDarkShadow);
     lblTestType->resize(200, lblTestType->height());
     if (lblTestType->x() < lblTiku->geometry().right() + 8)
         lblTestType->move(lblTiku->geometry().right() + 8, lblTestType->y());
@@ -183,27 +194,31 @@ void TFrmMain::createControls()
     // The answer labels and icons keep to the left edge, under the question:
     // anchored right like the buttons, the correct answer would land on the
     // options row (the delay list and the check boxes) of a wider window.
+    // "确定" of a multiple-answer question stands left of the answer row's
+    // buttons, clear of a long answer and its icon.
+    btnConfirm = button("btnConfirm", QStringLiteral("确定"), 300, 75);
+    btnConfirm->hide();
     Label8 = label("Label8", QStringLiteral("您的答案:____"), 119, 393, font(), kDarkShadow);
     lblUserAnswer
         = label("lblUserAnswer", QStringLiteral("A"), 176, 383, tahomaFont(19, true), kGreen);
-    lblUserAnswer->resize(25, lblUserAnswer->height());
+    lblUserAnswer->resize(kAnswerWidth, lblUserAnswer->height());
     imgCorrect = new PictureBox(this);
     imgCorrect->setImage(QImage(QStringLiteral(":/tick.png")));
     imgCorrect->setFit(PictureBox::Fit::Stretch);
     imgCorrect->setAccessibleName(QStringLiteral("答对"));
-    place(imgCorrect, "imgCorrect", 201, 382, 24, 24);
+    place(imgCorrect, "imgCorrect", kIconX, 382, 24, 24);
     imgCorrect->hide();
     imgWrong = new PictureBox(this);
     imgWrong->setImage(QImage(QStringLiteral(":/cross.png")));
     imgWrong->setFit(PictureBox::Fit::Stretch);
     imgWrong->setAccessibleName(QStringLiteral("答错"));
-    place(imgWrong, "imgWrong", 201, 382, 24, 24);
+    place(imgWrong, "imgWrong", kIconX, 382, 24, 24);
     imgWrong->hide();
     Bevel2 = line("Bevel2", QFrame::HLine, 116, 413, 823, 2, A::Left | A::Top | A::Right);
     lblCorrectAnswerCaption = label(
         "lblCorrectAnswerCaption", QStringLiteral("正确答案:____"), 119, 426, font(), kDarkShadow);
     lblAnswer = label("lblAnswer", QStringLiteral("A"), 176, 416, tahomaFont(19, true), kGreen);
-    lblAnswer->resize(25, lblAnswer->height());
+    lblAnswer->resize(kAnswerWidth, lblAnswer->height());
 
     // Options row and answer card
     lblAutoNext = label("lblAutoNext", QStringLiteral("0"), 362, 421, tahomaFont(16, true), kGreen);
@@ -253,6 +268,7 @@ void TFrmMain::connectControls()
     onSignal(sbtnCTLX, &QToolButton::clicked, this, &TFrmMain::sbtnCTLXClick);
     onSignal(sbtnQZMN, &QToolButton::clicked, this, &TFrmMain::sbtnQZMNClick);
     onSignal(sbtnAbout, &QToolButton::clicked, this, &TFrmMain::sbtnAboutClick);
+    onSignal(sbtnBank, &QToolButton::clicked, this, &TFrmMain::sbtnBankClick);
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmMain::NextQuestion);
     onSignal(btnPre, &QPushButton::clicked, this, &TFrmMain::btnPreClick);
     onSignal(btnSaveWrong, &QPushButton::clicked, this, &TFrmMain::btnSaveWrongClick);
@@ -262,8 +278,13 @@ void TFrmMain::connectControls()
         { btnB, QStringLiteral("B") }, { btnC, QStringLiteral("C") }, { btnD, QStringLiteral("D") },
         { btnCorrect, QStringLiteral("对") }, { btnWrong, QStringLiteral("错") } };
     for (const auto &[button, answer] : answers)
-        onSignal(button, &QPushButton::clicked, this,
-            [this, answer = answer] { AnswerQuestion(answer); });
+        onSignal(button, &QPushButton::clicked, this, [this, answer = answer] {
+            // The letters of a multiple-answer question only toggle.
+            if (!answerButtons().toggling())
+                AnswerQuestion(answer);
+        });
+    onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmMain::btnConfirmClick);
+    answerButtons().prepare(this);
     connectAnswerKeys();
     addTextSizeKeys(this);
 
@@ -289,8 +310,20 @@ void TFrmMain::connectAnswerKeys()
     btnWrong->setToolTip(QStringLiteral("快捷键：B 或 2"));
     btnNext->setToolTip(QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnPre->setToolTip(QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
+    btnConfirm->setToolTip(QStringLiteral("快捷键：Enter"));
     new AnswerKeyFilter(
-        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre });
+        this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre, btnConfirm });
+}
+
+AnswerButtons TFrmMain::answerButtons() const
+{
+    return { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnConfirm };
+}
+
+void TFrmMain::fitAnswerLabels()
+{
+    fitAnswerLabel(lblUserAnswer, kAnswerWidth, { imgCorrect, imgWrong }, kIconX);
+    fitAnswerLabel(lblAnswer, kAnswerWidth, {}, 0);
 }
 
 QString TFrmMain::modeText() const
@@ -308,17 +341,10 @@ void TFrmMain::FormCreate()
     lblTiku->setText(kTikuCaption);
 }
 
-void TFrmMain::showBankName()
-{
-    setWindowTitle(mainWindowTitle(kTitle, readBankIdentity(BankFilePath())));
-}
-
 void TFrmMain::FormShow()
 {
-    showBankName();
-    // The answer card's own first step: the whole bank.
-    BuildAnswerCard(902);
     lblUserAnswer->clear();
+    fitAnswerLabels();
     lblCorrectAnswerCaption->hide();
     lblAnswer->hide();
     // The mode text goes first, so that a bank that cannot be read still
@@ -326,13 +352,37 @@ void TFrmMain::FormShow()
     setModeText(QStringLiteral("顺序练习"));
     try {
         ClearUserAnswers();
-        ShowQuestion(QStringLiteral("1"), QStringLiteral("1"));
+        // The bank as it is: its own card, captions and first question.
+        loadWholeBank();
     } catch (const BankError &error) {
+        // The card as designed, the answer card's own first step, stays
+        // when the bank cannot be read, and the title names the file.
+        BuildAnswerCard(kDesignedQuestions);
+        setWindowTitle(mainWindowTitle(programTitle(BankInfo()), readBankIdentity(BankFilePath())));
         // No bank at all: say where it was looked for and how to get one.
         if (QFileInfo::exists(BankFilePath()))
             throw;
         throw BankError(error.text() + QLatin1Char('\n') + missingBankHint(BankFilePath()));
+    } catch (...) {
+        BuildAnswerCard(kDesignedQuestions);
+        throw;
     }
+    showBankCaptions();
+    const CellRef first = readCell(sg->cellAt(1));
+    if (!first.isEmpty())
+        ShowQuestion(first.number, first.id);
+}
+
+void TFrmMain::showBankCaptions()
+{
+    const BankInfo info = openBankInfo();
+    setWindowTitle(mainWindowTitle(programTitle(info), bankIdentity(info, BankFilePath())));
+    Label2->setText(titleLine(info));
+    Label2->resize(Label2->sizeHint());
+    lblTiku->setText(tikuCaption(info, sg->questionCount()));
+    lblTiku->resize(lblTiku->sizeHint());
+    // The mode text stays right of the caption, however long it is.
+    lblTestType->move(std::max(kTestTypeX, lblTiku->geometry().right() + 8), lblTestType->y());
 }
 
 void TFrmMain::FormResize()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/answerrow.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -26,7 +28,8 @@ class ScopeDialog;
 // the practice screen: MainFrm.cpp (frame, layout, the window's own events),
 // MainFrm_display.cpp, MainFrm_card.cpp, MainFrm_navigation.cpp,
 // MainFrm_answering.cpp, MainFrm_clock.cpp, MainFrm_modes.cpp,
-// MainFrm_speech.cpp and MainFrm_windows.cpp (the ways to the other windows).
+// MainFrm_speech.cpp, MainFrm_windows.cpp (the ways to the other windows)
+// and MainFrm_bank.cpp.
 class TFrmMain : public QWidget
 {
     Q_OBJECT
@@ -50,6 +53,8 @@ public:
     QToolButton *sbtnCTLX = nullptr;
     QToolButton *sbtnQZMN = nullptr;
     QToolButton *sbtnAbout = nullptr;
+    // "切换题库": the banks beside the open one, to switch to.
+    QToolButton *sbtnBank = nullptr;
 
     // Question area
     QLabel *lblTiku = nullptr;
@@ -70,6 +75,8 @@ public:
     QPushButton *btnD = nullptr;
     QPushButton *btnCorrect = nullptr;
     QPushButton *btnWrong = nullptr;
+    // "确定": judges the letters chosen for a multiple-answer question.
+    QPushButton *btnConfirm = nullptr;
     QLabel *Label8 = nullptr;
     QLabel *lblUserAnswer = nullptr;
     PictureBox *imgCorrect = nullptr;
@@ -93,7 +100,6 @@ public:
     void setModeText(const QString &text);
 
     // Names the bank in use in the window's title (and a demo bank as such).
-    void showBankName();
 
     // Window-level handlers
     void FormCreate();
@@ -121,6 +127,7 @@ public:
 
     // Answering, the wrong-question book and the answer reveal
     void AnswerQuestion(const QString &answer);
+    void btnConfirmClick();
     void btnSaveWrongClick();
     void btnShowCorrectAnswerClick();
 
@@ -141,6 +148,17 @@ public:
     // Picture viewer, About window and links
     void imgTestClick();
     void sbtnAboutClick();
+
+    // The bank: "切换题库", and the one place where the open bank changes
+    // while the program runs (start-up chooses the first one in main()).
+    // switchBank checks that path holds a question table, makes it the bank
+    // of every bank routine (setBankFile), keeps the choice for the next
+    // desktop start and starts this window anew on it (FormShow: sequential
+    // practice, its card and captions); the other windows read the bank when
+    // they are shown. It throws when the file is no bank, and the open bank
+    // stays then.
+    void sbtnBankClick();
+    void switchBank(const QString &path);
     void lblNameClick();
     void lblUrlClick();
 
@@ -154,8 +172,18 @@ private:
     void sgSelectCell(int col, int row, bool &canSelect);
     void connectAnswerKeys();
     void practiseScope(ScopeDialog *dialog);
-    QString listIdAt(int position) const;
+    // The card for the whole bank as it is (whole-bank modes).
+    void loadWholeBank();
+    // lblTiku, the title line and the window title for the open bank.
+    void showBankCaptions();
+    // The id held by the cell of a position, read as the mode's card holds
+    // it; empty for a blank cell or a position past the card.
+    QString idAt(int position) const;
     void clearAnswerDisplay();
+    AnswerButtons answerButtons() const;
+    // The answer labels sized to their answers ("ABCD"), the icons beside
+    // the given one.
+    void fitAnswerLabels();
     void restartAutoNextCount();
     // Shows a question, then selects its position on the card.
     void showAndSelect(const QString &position, const QString &id);

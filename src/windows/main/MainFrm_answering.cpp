@@ -24,13 +24,15 @@ void TFrmMain::AnswerQuestion(const QString &answer)
     // Stored first: a write the bank refuses ends here, before anything shows it.
     StoreUserAnswer(ref.id, answer);
     lblUserAnswer->setText(answer);
+    fitAnswerLabels();
 
     const bool right = answer == lblAnswer->text();
     const CardMark mark = right ? CardMark::Right : CardMark::Wrong;
     const QString mode = modeText();
+    // A plain numbered cell stays plain; a cell with a hidden id keeps it.
+    const bool plain = isWholeBankMode(mode) && !withoutMark(current).contains(QLatin1Char(','));
     sg->setCell(sg->col(), sg->row(),
-        isWholeBankMode(mode) ? wholeBankCellText(ref.id, mark)
-                              : listCellText(ref.number, ref.id, mark));
+        plain ? wholeBankCellText(ref.id, mark) : listCellText(ref.number, ref.id, mark));
     imgCorrect->setVisible(right);
     imgWrong->setVisible(!right);
 
@@ -45,6 +47,14 @@ void TFrmMain::AnswerQuestion(const QString &answer)
         if (cbWrongAutoNext->isChecked())
             NextQuestion();
     }
+}
+
+// A multiple-answer question is judged on all its letters at once.
+void TFrmMain::btnConfirmClick()
+{
+    const QString letters = answerButtons().pressedLetters();
+    if (!letters.isEmpty())
+        AnswerQuestion(letters);
 }
 
 void TFrmMain::btnSaveWrongClick()

@@ -31,17 +31,16 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
         lblQuestion->x(), lblQuestion->y(), outer.width() - 170, outer.height() - 340);
 
     const Question q = readQuestion(row);
-    const bool choice = q.isChoice();
-    btnA->setVisible(choice);
-    btnB->setVisible(choice);
-    btnC->setVisible(choice);
-    btnD->setVisible(choice);
-    btnCorrect->setVisible(!choice);
-    btnWrong->setVisible(!choice);
+    // A multiple-answer question's toggles stand pressed as last answered.
+    answerButtons().show(q.isChoice() ? AnswerButtons::Kind::Choice
+            : q.isMultiple()          ? AnswerButtons::Kind::Multiple
+                                      : AnswerButtons::Kind::TrueFalse,
+        q.userAnswer);
 
     lblQuestion->setText(practiceQuestionText(number, q));
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(q.userAnswer);
+    fitAnswerLabels();
     m_onScreen = { number, id };
 
     switch (answerState(q.userAnswer, q.answer)) {

@@ -4,29 +4,37 @@
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
+#include "bank/statements.h"
 #include "core/modetext.h"
 #include "core/randomdraw.h"
 #include "windows/forms.h"
+#include "windows/main/PracticeCard.h"
 #include "windows/scope/CTLXFrm.h"
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
+
+void TFrmMain::loadWholeBank()
+{
+    ResultTable ids = QueryBank(QLatin1String(kWholeBankStatement));
+    sg->buildWholeBank(ids);
+}
 
 // The mode text goes first: selecting a cell reads it to know the card's form.
 void TFrmMain::sbtnSXLXClick()
 {
     setModeText(ModeText::Sequential);
-    BuildAnswerCard(kBankQuestions);
+    loadWholeBank();
     ClearUserAnswers();
-    showAndSelect(QStringLiteral("1"), QStringLiteral("1"));
+    showAndSelect(QStringLiteral("1"), idAt(1));
 }
 
 void TFrmMain::sbtnSJLXClick()
 {
     setModeText(ModeText::Random);
-    BuildAnswerCard(kBankQuestions);
+    loadWholeBank();
     ClearUserAnswers();
-    const QString n = QString::number(drawQuestionNumber());
-    showAndSelect(n, n);
+    const int n = drawQuestionNumber(sg->questionCount());
+    showAndSelect(QString::number(n), idAt(n));
 }
 
 // A dialog closed without a choice, or whose count failed, leaves the

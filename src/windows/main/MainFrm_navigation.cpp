@@ -24,8 +24,10 @@ struct Target
 
 void TFrmMain::sgSelectCell(int col, int row, bool &)
 {
+    // A whole-bank card holds plain numbers, or list cells for a bank whose
+    // ids are not its positions; list modes always hold list cells.
     const QString text = sg->cell(col, row);
-    const CellRef ref = isWholeBankMode(modeText()) ? readPlainCell(text) : readSplitCell(text);
+    const CellRef ref = isWholeBankMode(modeText()) ? readCell(text) : readSplitCell(text);
     if (ref.id.isEmpty())
         return;
     // A move that has just shown this very question need not load it again;
@@ -45,16 +47,16 @@ void TFrmMain::showAndSelect(const QString &position, const QString &id)
     SelectCardCell(position);
 }
 
-// The id held by the list cell of a position, empty for a blank cell or a
-// position past the card.
-QString TFrmMain::listIdAt(int position) const
+QString TFrmMain::idAt(int position) const
 {
-    return readSplitCell(sg->cellAt(position)).id;
+    const QString text = sg->cellAt(position);
+    return (isWholeBankMode(modeText()) ? readCell(text) : readSplitCell(text)).id;
 }
 
 void TFrmMain::clearAnswerDisplay()
 {
     lblUserAnswer->clear();
+    fitAnswerLabels();
     imgCorrect->hide();
     imgWrong->hide();
 }
@@ -75,20 +77,17 @@ void TFrmMain::NextQuestion()
     }
     const QString mode = modeText();
     Target target;
-    if (mode == ModeText::Sequential) {
-        target.position = readPlainCell(current).number.toInt() + 1;
-        target.id = QString::number(target.position);
-    } else if (mode == ModeText::Random) {
-        target.position = drawQuestionNumber();
-        target.id = QString::number(target.position);
+    if (mode == ModeText::Random) {
+        target.position = drawQuestionNumber(sg->questionCount());
     } else {
-        target.position = readSplitCell(current).number.toInt() + 1;
-        // A list that fills its last row has no blank cell after its end:
-        // the move goes round to the first question.
+        const CellRef ref = isWholeBankMode(mode) ? readCell(current) : readSplitCell(current);
+        target.position = ref.number.toInt() + 1;
+        // A list (or a bank) that fills its last row has no blank cell after
+        // its end: the move goes round to the first question.
         if (!sg->hasPosition(target.position))
             target.position = 1;
-        target.id = listIdAt(target.position);
     }
+    target.id = idAt(target.position);
     showAndSelect(QString::number(target.position), target.id);
     restartAutoNextCount();
 }
@@ -104,15 +103,13 @@ void TFrmMain::btnPreClick()
     const QString mode = modeText();
     Target target;
     if (mode == ModeText::Random) {
-        target.position = drawQuestionNumber();
-        target.id = QString::number(target.position);
+        target.position = drawQuestionNumber(sg->questionCount());
     } else {
         // Question 1 stays where it is, marked or not.
-        const bool wholeBank = mode == ModeText::Sequential;
-        const CellRef ref = wholeBank ? readPlainCell(current) : readSplitCell(current);
+        const CellRef ref = isWholeBankMode(mode) ? readCell(current) : readSplitCell(current);
         target.position = std::max(1, ref.number.toInt() - 1);
-        target.id = wholeBank ? QString::number(target.position) : listIdAt(target.position);
     }
+    target.id = idAt(target.position);
     showAndSelect(QString::number(target.position), target.id);
     restartAutoNextCount();
 }

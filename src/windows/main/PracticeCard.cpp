@@ -25,6 +25,7 @@ PracticeCard::PracticeCard(QWidget *parent)
 
 void PracticeCard::build(int count)
 {
+    m_count = std::max(0, count);
     setRowCount(cardRowsFor(count));
     StringGridModel *model = cells();
     const StringGridModel::Batch batch(model);
@@ -32,23 +33,67 @@ void PracticeCard::build(int count)
         model->setCell(cardColumn(n), cardRow(n), QString::number(n));
 }
 
+void PracticeCard::buildWholeBank(ResultTable &ids)
+{
+    const int count = ids.rowCount();
+    // Plain numbers serve only where each number is its question's id.
+    bool plain = true;
+    int position = 0;
+    for (ids.first(); plain && !ids.eof(); ids.next()) {
+        const ResultTable::Value &id = ids.value(QStringLiteral("id"));
+        plain = id.kind == ResultTable::Value::Integer && id.integer == ++position;
+    }
+    StringGridModel *model = cells();
+    const StringGridModel::Batch batch(model);
+    m_count = count;
+    setRowCount(cardRowsFor(count));
+    // Every cell written anew (a cell that holds its text already is left
+    // as it is), the cells past the bank emptied.
+    ids.first();
+    const int cellCount = rowCount() * colCount();
+    for (int p = 1; p <= cellCount; ++p) {
+        QString text;
+        if (p <= count && plain) {
+            text = QString::number(p);
+        } else if (p <= count) {
+            text = listCellText(QString::number(p), ids.text(QStringLiteral("id")));
+            ids.next();
+        }
+        model->setCell(cardColumn(p), cardRow(p), text);
+    }
+}
+
 bool PracticeCard::loadList(const QString &count, const std::function<ResultTable()> &queryIds)
 {
     StringGridModel *model = cells();
     const StringGridModel::Batch batch(model);
     model->clearAll();
-    build(toWholeNumber(count));
-    ResultTable ids = queryIds();
-    if (ids.rowCount() == 0)
+    const int n = toWholeNumber(count);
+    ResultTable ids;
+    try {
+        ids = queryIds();
+    } catch (...) {
+        // A failed statement leaves the card numbered for the count, without ids.
+        build(n);
+        throw;
+    }
+    if (ids.rowCount() == 0) {
+        build(n);
         return false;
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int col = 0; col < colCount(); ++col) {
-            const QString number = model->cell(col, row);
-            if (isBlankCell(number))
-                continue;
-            model->setCell(col, row, listCellText(number, ids.text(QStringLiteral("id"))));
-            ids.next();
+    }
+    m_count = std::max(0, n);
+    setRowCount(cardRowsFor(n));
+    // The numbered cells take the ids in row order; when the result runs out
+    // first, the rest keep their bare numbers and the reading fails.
+    for (int p = 1; p <= n; ++p) {
+        if (ids.eof()) {
+            for (int rest = p; rest <= n; ++rest)
+                model->setCell(cardColumn(rest), cardRow(rest), QString::number(rest));
+            ids.text(QStringLiteral("id")); // throws "Table is at End of File"
         }
+        model->setCell(cardColumn(p), cardRow(p),
+            listCellText(QString::number(p), ids.text(QStringLiteral("id"))));
+        ids.next();
     }
     return true;
 }

@@ -20,6 +20,16 @@ public:
     // row order. Clears nothing.
     void build(int count);
 
+    // The whole bank, from the ids of its questions in bank order: plain
+    // numbered cells 1 to N when the ids are exactly 1 to N in that order (a
+    // number is then also its question's id), list cells (the display number
+    // and the hidden id) otherwise, so that every question has its cell.
+    // Every cell is emptied first; the card is repainted once.
+    void buildWholeBank(ResultTable &ids);
+
+    // The questions on the card: the count it was last built or loaded for.
+    int questionCount() const { return m_count; }
+
     // Empties every cell, builds the card for count (a decimal text), asks
     // for the ids and gives the numbered cells, in row order, the ids of the
     // result's rows in list form. False when the result has no row. Throws
@@ -37,4 +47,7 @@ public:
     // (CardGrid::markStyle), the number and mark on one line; the current
     // cell is framed, marked or not.
     void drawMarks(QPainter *painter, const QRect &rect, int col, int row, bool selected) const;
+
+private:
+    int m_count = 0;
 };

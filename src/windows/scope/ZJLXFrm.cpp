@@ -1,7 +1,10 @@
 #include "windows/scope/ZJLXFrm.h"
 
 #include "bank/statements.h"
+#include "core/bankinfo.h"
+#include "core/captions.h"
 #include "core/modetext.h"
+#include "core/questioncounts.h"
 
 #include <QRadioButton>
 
@@ -9,7 +12,7 @@ TFrmZJLX::TFrmZJLX(QWidget *parent)
     : ScopeDialog("FrmZJLX", QStringLiteral("章节练习"), QSize(321, 237),
         { ModeText::ChapterSequential, ModeText::ChapterRandom }, parent)
 {
-    // Four stacked lines; the counts in the captions are fixed text.
+    // Four stacked lines, as designed until the dialog first counts the bank.
     auto radio = [this](const char *name, const QString &caption, int y) {
         auto *r = new QRadioButton(caption, this);
         r->setObjectName(QLatin1String(name));
@@ -21,6 +24,14 @@ TFrmZJLX::TFrmZJLX(QWidget *parent)
     rbtn3 = radio("rbtn3", QStringLiteral("三、安全行车、文明驾驶基础知识(187题)"), 90);
     rbtn4 = radio("rbtn4", QStringLiteral("四、机动车驾驶操作相关基础知识(109题)"), 124);
     rbtn1->setChecked(true);
+}
+
+void TFrmZJLX::showCounts()
+{
+    const QStringList captions = chapterCaptions(openBankInfo(), countQuestions());
+    QRadioButton *const buttons[] = { rbtn1, rbtn2, rbtn3, rbtn4 };
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setText(captions.at(i));
 }
 
 void TFrmZJLX::takeScope()

@@ -4,7 +4,8 @@
 
 class QRadioButton;
 
-// Chapter practice "章节练习": one of the bank's four chapters.
+// Chapter practice "章节练习": one of the bank's four chapters, each with the
+// number of questions the bank holds in it.
 class TFrmZJLX : public ScopeDialog
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
 
 protected:
     void takeScope() override;
+    void showCounts() override;
     QString countStatement() const override;
     QString idStatement() const override;
 

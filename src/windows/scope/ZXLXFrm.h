@@ -5,7 +5,8 @@
 class QRadioButton;
 
 // Special-kind practice "专项练习": text, picture, choice or true/false
-// questions.
+// questions, each with the number the bank holds, and multiple-answer
+// questions (a fifth line, rbtn5) when the bank has any.
 class TFrmZXLX : public ScopeDialog
 {
     Q_OBJECT
@@ -16,9 +17,11 @@ public:
     QRadioButton *rbtn2 = nullptr;
     QRadioButton *rbtn3 = nullptr;
     QRadioButton *rbtn4 = nullptr;
+    QRadioButton *rbtn5 = nullptr;
 
 protected:
     void takeScope() override;
+    void showCounts() override;
     QString countStatement() const override;
     QString idStatement() const override;
 

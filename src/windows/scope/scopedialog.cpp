@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -41,13 +42,28 @@ ScopeDialog::ScopeDialog(
     setFont(tahomaFont(12));
     setFixedSize(clientSize);
 
-    const int top = clientSize.height() - kButtonMargin - kButtonSize.height();
     sbtnSXLX = speedButton(this, "sbtnSXLX", QStringLiteral("顺序练习"));
-    sbtnSXLX->move(kButtonMargin + 16, top);
     sbtnSJLX = speedButton(this, "sbtnSJLX", QStringLiteral("随机练习"));
-    sbtnSJLX->move(clientSize.width() - kButtonMargin - 16 - kButtonSize.width(), top);
+    placeButtons(clientSize);
     onSignal(sbtnSXLX, &QToolButton::clicked, this, &ScopeDialog::sbtnSXLXClick);
     onSignal(sbtnSJLX, &QToolButton::clicked, this, &ScopeDialog::sbtnSJLXClick);
+}
+
+void ScopeDialog::placeButtons(QSize clientSize)
+{
+    const int top = clientSize.height() - kButtonMargin - kButtonSize.height();
+    sbtnSXLX->move(kButtonMargin + 16, top);
+    sbtnSJLX->move(clientSize.width() - kButtonMargin - 16 - kButtonSize.width(), top);
+}
+
+void ScopeDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        try {
+            showCounts();
+        } catch (const std::exception &) { }
+    }
+    QDialog::showEvent(event);
 }
 
 void ScopeDialog::sbtnSXLXClick()

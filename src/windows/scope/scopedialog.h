@@ -45,9 +45,17 @@ protected:
 
     // Takes the scope condition from the selected radio button.
     virtual void takeScope() { }
+    // Brings the captions up to the bank's counts; runs at every showing.
+    // A bank that cannot be counted leaves them as they are: its error shows
+    // when a button counts the scope.
+    virtual void showCounts() { }
     virtual QString countStatement() const = 0;
     // The ids of the scope in bank order.
     virtual QString idStatement() const = 0;
+
+    void showEvent(QShowEvent *event) override;
+    // Moves the two buttons to the bottom of the client area of that size.
+    void placeButtons(QSize clientSize);
 
 private:
     void press(bool shuffled);

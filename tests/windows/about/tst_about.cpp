@@ -144,10 +144,13 @@ void TestAbout::namesTheBank_data()
 {
     QTest::addColumn<Info>("info");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("a bank as described: its file") << Info() << "drv2013.db";
-    QTest::newRow("demo bank") << Info { { "demo", "1" } } << "drv2013.db（演示题库）";
+    QTest::addColumn<QString>("program"); // the title line the bank gives the program
+    const QString described = QStringLiteral("2013最新驾校科目一理论模拟考试系统");
+    QTest::newRow("a bank as described: its file") << Info() << "drv2013.db" << described;
+    QTest::newRow("demo bank") << Info { { "demo", "1" } } << "drv2013.db（演示题库）" << described;
     QTest::newRow("its own title, demo")
-        << Info { { "title", "科目四" }, { "demo", "1" } } << "科目四（演示题库）";
+        << Info { { "title", "科目四" }, { "demo", "1" } } << "科目四（演示题库）"
+        << "驾校科目四理论模拟考试系统";
 }
 
 // The About window and the main window's title name the bank in use; the
@@ -157,12 +160,12 @@ void TestAbout::namesTheBank()
 {
     QFETCH(Info, info);
     QFETCH(QString, caption);
+    QFETCH(QString, program);
     stopProgram();
     if (!info.isEmpty())
         setBankInfo(m_dir->bankPath(), info);
     startProgram();
-    QCOMPARE(FrmMain->windowTitle(),
-        QString("2013最新驾校科目一理论模拟考试系统 - Vestrel软件 - 题库：") + caption);
+    QCOMPARE(FrmMain->windowTitle(), program + " - Vestrel软件 - 题库：" + caption);
     QCOMPARE(FrmMain->windowTitle().contains("演示题库"), info.value("demo") == "1");
     QString version, path;
     QTimer::singleShot(0, FrmAbout, [&] {

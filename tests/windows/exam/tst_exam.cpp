@@ -121,6 +121,8 @@ private slots:
     void cellWithoutQuestionTakesNoAnswer();
     void keysEqualButtons_data();
     void keysEqualButtons();
+    void multipleAnswers_data();
+    void multipleAnswers();
     void realBankExam();
 };
 
@@ -884,6 +886,87 @@ void TestExam::keysEqualButtons()
     QTest::keyClick(focus, Qt::Key(key));
     QCOMPARE(::stored(dir.bankPath(), id), fixed ? QString("C") : stored);
     QCOMPARE(currentPosition(exam()), target);
+}
+
+void TestExam::multipleAnswers_data()
+{
+    QTest::addColumn<QString>("presses"); // letters toggle, "!" confirms; the answer is ABD
+    QTest::addColumn<bool>("keys");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("inBook");
+    QTest::newRow("right, by mouse") << "BDA!" << false << "ABD" << false;
+    QTest::newRow("right, by keys") << "ABD!" << true << "ABD" << false;
+    QTest::newRow("partly right") << "AB!" << false << "AB" << true;
+    QTest::newRow("one letter too many, by keys") << "ABCD!" << true << "ABCD" << true;
+    QTest::newRow("changed from wrong to right") << "AB!D!" << true << "ABD" << true;
+    QTest::newRow("nothing pressed") << "!" << true << "" << false;
+}
+
+void TestExam::multipleAnswers()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, keys);
+    QFETCH(QString, stored);
+    QFETCH(bool, inBook);
+    BankDir dir;
+    QVector<QuestionRow> rows;
+    for (int id = 1; id <= 100; ++id)
+        rows << multipleRow(id, "ABD");
+    createBank(dir.path(), rows);
+    MessageLog log;
+    startProgram();
+    ::startExam();
+    exam()->SelectCardCell("7");
+    const QString id = readCell(cellAt(7)).id;
+    QCOMPARE(exam()->lblTestType->text(), QString("多选题，请选择全部正确答案后点击确定！"));
+    QVERIFY(exam()->lblQuestion->text().startsWith("7. 【多选】第" + id + "题"));
+    QCOMPARE(visibleAnswerButtons(exam()), QStringList({ "btnA", "btnB", "btnC", "btnD" }));
+    QVERIFY(visible(exam()->btnConfirm));
+    // "确定" stands in the answer row over nothing else.
+    for (QWidget *other :
+        std::initializer_list<QWidget *> { exam()->lblSelect, exam()->btnA, exam()->lblUserAnswer,
+            exam()->imgCorrect, exam()->lblAnswerCaption, exam()->lblAnswer, exam()->imgTest })
+        QVERIFY2(!exam()->btnConfirm->geometry().intersects(other->geometry()),
+            qPrintable(other->objectName()));
+    exam()->btnSubmit->setFocus();
+    for (const QChar press : presses) {
+        if (keys)
+            QTest::keyClick(exam()->btnSubmit,
+                press == '!' ? Qt::Key_Return : Qt::Key(int(Qt::Key_A) + press.unicode() - 'A'));
+        else
+            (press == '!' ? exam()->btnConfirm : answerButton(exam(), QString(press)))->click();
+    }
+    QCOMPARE(::stored(dir.bankPath(), id), stored);
+    QCOMPARE(bookSize(dir.bankPath()), inBook ? 1 : 0);
+    const bool right = stored == "ABD";
+    QCOMPARE(cellAt(7),
+        stored.isEmpty() ? examCellText("7", id)
+                         : examCellText("7", id, right ? CardMark::Right : CardMark::Wrong));
+    QVERIFY(visible(exam()->btnConfirm)); // still on screen: changeable
+
+    // Shown again, the answer is fixed: no buttons, and a wrong one shows
+    // the right letters clear of the given ones and their icon.
+    exam()->btnNext->click();
+    exam()->btnPre->click();
+    QCOMPARE(currentPosition(exam()), 7);
+    if (!stored.isEmpty()) {
+        QVERIFY(visibleAnswerButtons(exam()).isEmpty());
+        QVERIFY(!visible(exam()->btnConfirm));
+        QCOMPARE(exam()->lblUserAnswer->text(), stored);
+        QCOMPARE(visible(exam()->lblAnswer), !right);
+        QCOMPARE(exam()->lblAnswer->text(), QString("ABD"));
+        QWidget *icon = right ? static_cast<QWidget *>(exam()->imgCorrect) : exam()->imgWrong;
+        QVERIFY(visible(icon));
+        QVERIFY(exam()->lblUserAnswer->x()
+                + exam()->lblUserAnswer->fontMetrics().horizontalAdvance(stored)
+            < icon->x());
+        QVERIFY(icon->geometry().right() < exam()->lblAnswerCaption->x());
+    } else {
+        QVERIFY(visible(exam()->btnConfirm));
+    }
+    submit();
+    QCOMPARE(log.messages, QStringList { examResultText(right ? 1 : 0) });
+    QVERIFY(log.errors.isEmpty());
 }
 
 void TestExam::realBankExam()

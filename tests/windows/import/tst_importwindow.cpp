@@ -152,20 +152,31 @@ void TestImportWindow::startOptions_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("importPictures");
+    QTest::addColumn<QString>("bank");
     using A = StartOptions::Action;
     QTest::newRow("no option: the main window")
-        << QStringList { "drvtrainer" } << int(A::Run) << false;
+        << QStringList { "drvtrainer" } << int(A::Run) << false << QString();
     QTest::newRow("import window")
-        << QStringList { "drvtrainer", "--import-pictures" } << int(A::Run) << true;
+        << QStringList { "drvtrainer", "--import-pictures" } << int(A::Run) << true << QString();
     QTest::newRow("long help") << QStringList { "drvtrainer", "--help" } << int(A::ShowHelp)
-                               << false;
-    QTest::newRow("short help") << QStringList { "drvtrainer", "-h" } << int(A::ShowHelp) << false;
+                               << false << QString();
+    QTest::newRow("short help") << QStringList { "drvtrainer", "-h" } << int(A::ShowHelp) << false
+                                << QString();
     QTest::newRow("unknown option")
-        << QStringList { "drvtrainer", "--import" } << int(A::Refuse) << false;
-    QTest::newRow("a Qt option is not the program's")
-        << QStringList { "drvtrainer", "-platform", "offscreen" } << int(A::Refuse) << false;
+        << QStringList { "drvtrainer", "--import" } << int(A::Refuse) << false << QString();
+    QTest::newRow("a Qt option is not the program's") << QStringList { "drvtrainer", "-platform",
+        "offscreen" } << int(A::Refuse) << false << QString();
     QTest::newRow("stray argument")
-        << QStringList { "drvtrainer", "drv2013.db" } << int(A::Refuse) << false;
+        << QStringList { "drvtrainer", "drv2013.db" } << int(A::Refuse) << false << QString();
+    QTest::newRow("another bank") << QStringList { "drvtrainer", "--bank", "banks/kemu4.db" }
+                                  << int(A::Run) << false << "banks/kemu4.db";
+    QTest::newRow("another bank, with =")
+        << QStringList { "drvtrainer", "--bank=kemu4.db", "--import-pictures" } << int(A::Run)
+        << true << "kemu4.db";
+    QTest::newRow("--bank without a file")
+        << QStringList { "drvtrainer", "--bank" } << int(A::Refuse) << false << QString();
+    QTest::newRow("--bank with an empty file")
+        << QStringList { "drvtrainer", "--bank=" } << int(A::Refuse) << false << QString();
 }
 
 void TestImportWindow::startOptions()
@@ -173,9 +184,12 @@ void TestImportWindow::startOptions()
     QFETCH(QStringList, arguments);
     QFETCH(int, action);
     QFETCH(bool, importPictures);
+    QFETCH(QString, bank);
     const StartOptions options = parseStartOptions(arguments);
     QCOMPARE(int(options.action), action);
     QCOMPARE(options.importPictures, importPictures);
+    if (options.action == StartOptions::Action::Run)
+        QCOMPARE(options.bankFile, bank);
     if (options.action != StartOptions::Action::Run) {
         // Help and refusals both list the one option.
         QVERIFY(options.text.contains("--import-pictures"));

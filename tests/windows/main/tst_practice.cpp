@@ -64,6 +64,9 @@ private slots:
     void keysEqualButtons_data();
     void keysEqualButtons();
     void pageKeysOnTheCard();
+    void multipleAnswers_data();
+    void multipleAnswers();
+    void multipleAnswerShownAgain();
     void realBankWalk();
 };
 
@@ -210,16 +213,16 @@ void TestPractice::blankCell()
 void TestPractice::cellWithoutQuestionTakesNoAnswer_data()
 {
     QTest::addColumn<int>("questions"); // a bank of ids 1 to questions
-    QTest::addColumn<int>("deleted"); // then this id taken out (0: none)
+    QTest::addColumn<int>("deleted"); // this id taken out once the card is built (0: none)
     QTest::addColumn<QString>("move"); // "page down", "next", "random" or a cell to click
     QTest::newRow("question 2 deleted, Page Down") << 12 << 2 << "page down";
     QTest::newRow("a bank of one question, 下一题") << 1 << 0 << "next";
-    QTest::newRow("a bank of 99 questions, cell 150 clicked") << 99 << 0 << "150";
-    QTest::newRow("a bank of 99 questions, random practice") << 99 << 0 << "random";
+    QTest::newRow("a bank of 99 questions, the blank cell clicked") << 99 << 0 << "100";
+    QTest::newRow("question 50 deleted, random practice") << 99 << 50 << "random";
 }
 
-// The card's current cell names a question the bank lacks, so the question
-// on screen stays: no answer key may judge it against that question.
+// The card's current cell names a question the bank lacks (or none), so the
+// question on screen stays: no answer key may judge it against that question.
 void TestPractice::cellWithoutQuestionTakesNoAnswer()
 {
     QFETCH(int, questions);
@@ -227,10 +230,15 @@ void TestPractice::cellWithoutQuestionTakesNoAnswer()
     QFETCH(QString, move);
     BankDir dir;
     createBank(dir.path(), sampleRows(questions));
-    if (deleted)
-        bankExec(dir.bankPath(), QString("delete from tb_test where id=%1").arg(deleted));
     MessageLog log;
     startProgram();
+    // A mode's start builds the card from the bank as it is then.
+    if (move == "random") {
+        seedQuestionDraws(3);
+        FrmMain->sbtnSJLX->click();
+    }
+    if (deleted)
+        bankExec(dir.bankPath(), QString("delete from tb_test where id=%1").arg(deleted));
     FrmMain->activateWindow();
     if (move == "page down") {
         FrmMain->btnSaveWrong->setFocus();
@@ -238,9 +246,7 @@ void TestPractice::cellWithoutQuestionTakesNoAnswer()
     } else if (move == "next") {
         FrmMain->btnNext->click();
     } else if (move == "random") {
-        seedQuestionDraws(3);
-        FrmMain->sbtnSJLX->click();
-        while (currentPosition(FrmMain) <= questions)
+        while (currentPosition(FrmMain) != deleted)
             FrmMain->btnNext->click();
     } else {
         const int cell = move.toInt() - 1;
@@ -494,6 +500,132 @@ void TestPractice::pageKeysOnTheCard()
     QVERIFY(FrmMain->lblQuestion->text().startsWith("3."));
     QTest::keyClick(FrmMain->sg, Qt::Key_PageUp); // the first row is the edge
     QCOMPARE(currentPosition(FrmMain), 3);
+}
+
+void TestPractice::multipleAnswers_data()
+{
+    QTest::addColumn<QString>("presses"); // letters toggle, "!" confirms
+    QTest::addColumn<bool>("keys"); // by keyboard, else by mouse
+    QTest::addColumn<QString>("stored"); // question 3's answer is ABD
+    QTest::addColumn<QString>("icon"); // "", "tick", "cross"
+    QTest::newRow("right, by mouse") << "ABD!" << false << "ABD"
+                                     << "tick";
+    QTest::newRow("right, by keys in any order") << "DAB!" << true << "ABD"
+                                                 << "tick";
+    QTest::newRow("right, by the digit keys") << "124!" << true << "ABD"
+                                              << "tick";
+    QTest::newRow("a letter pressed and released again") << "ABCCD!" << true << "ABD"
+                                                         << "tick";
+    QTest::newRow("one letter too many: wrong") << "ABCD!" << false << "ABCD"
+                                                << "cross";
+    QTest::newRow("partly right: wrong") << "AB!" << false << "AB"
+                                         << "cross";
+    QTest::newRow("changed from wrong to right") << "AB!D!" << false << "ABD"
+                                                 << "tick";
+    QTest::newRow("changed from right to wrong") << "ABD!B!" << true << "AD"
+                                                 << "cross";
+    QTest::newRow("nothing pressed: 确定 does nothing") << "!" << true << ""
+                                                        << "";
+}
+
+void TestPractice::multipleAnswers()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, keys);
+    QFETCH(QString, stored);
+    QFETCH(QString, icon);
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(4);
+    rows[2] = multipleRow(3, "ABD");
+    createBank(dir.path(), rows);
+    MessageLog log;
+    startProgram();
+    FrmMain->activateWindow();
+    FrmMain->SelectCardCell("3");
+    QVERIFY(FrmMain->lblQuestion->text().startsWith("3.(频率4)【多选】第3题"));
+    QVERIFY(FrmMain->lblQuestion->text().endsWith("\rD. 做法丁3"));
+    QCOMPARE(visibleAnswerButtons(FrmMain), QStringList({ "btnA", "btnB", "btnC", "btnD" }));
+    QVERIFY(FrmMain->btnConfirm->isVisibleTo(FrmMain));
+    QVERIFY(!FrmMain->btnConfirm->isEnabled());
+    FrmMain->btnSaveWrong->setFocus();
+    for (const QChar press : presses) {
+        if (keys) {
+            const int key = press == '!' ? int(Qt::Key_Return)
+                : press.isDigit()        ? int(Qt::Key_0) + press.digitValue()
+                                         : int(Qt::Key_A) + (press.unicode() - 'A');
+            QTest::keyClick(FrmMain->btnSaveWrong, Qt::Key(key));
+        } else {
+            (press == '!' ? FrmMain->btnConfirm : answerButton(FrmMain, QString(press)))->click();
+        }
+    }
+    QCOMPARE(::stored(dir.bankPath(), 3), stored);
+    QCOMPARE(FrmMain->lblUserAnswer->text(), stored);
+    QCOMPARE(FrmMain->imgCorrect->isVisibleTo(FrmMain), icon == "tick");
+    QCOMPARE(FrmMain->imgWrong->isVisibleTo(FrmMain), icon == "cross");
+    const QString cell = FrmMain->sg->cellAt(3);
+    QCOMPARE(cell,
+        icon == "tick"        ? wholeBankCellText("3", CardMark::Right)
+            : icon == "cross" ? wholeBankCellText("3", CardMark::Wrong)
+                              : QString("3"));
+    QCOMPARE(currentPosition(FrmMain), 3); // no advance is ticked
+    QCOMPARE(bookSize(dir.bankPath()), 0); // Enter pressed nothing but "确定"
+    // The letters given stand clear of the icons and of "确定".
+    const QRect answer(FrmMain->lblUserAnswer->pos(),
+        QSize(FrmMain->lblUserAnswer->fontMetrics().horizontalAdvance(stored),
+            FrmMain->lblUserAnswer->height()));
+    QVERIFY(answer.right() < FrmMain->imgCorrect->x());
+    QVERIFY(FrmMain->imgCorrect->geometry().right() < FrmMain->btnConfirm->x());
+    QVERIFY(FrmMain->btnConfirm->geometry().right() < FrmMain->btnSaveWrong->x());
+    QVERIFY(log.errors.isEmpty());
+}
+
+void TestPractice::multipleAnswerShownAgain()
+{
+    BankDir dir;
+    QVector<QuestionRow> rows = sampleRows(4);
+    rows[2] = multipleRow(3, "ABCD");
+    createBank(dir.path(), rows);
+    startProgram();
+    FrmMain->cbAutoSetWrong->setChecked(true);
+    FrmMain->cbWrongAutoNext->setChecked(true);
+    FrmMain->SelectCardCell("3");
+    giveAnswer(FrmMain, "ABC"); // partly right: into the book, and on to question 4
+    QCOMPARE(bookSize(dir.bankPath()), 1);
+    QCOMPARE(currentPosition(FrmMain), 4);
+    // A true/false question: no toggles, no "确定".
+    QVERIFY(!FrmMain->btnConfirm->isVisibleTo(FrmMain));
+    QVERIFY(!FrmMain->btnA->isCheckable());
+    FrmMain->SelectCardCell("1"); // a choice question answers at one click again
+    FrmMain->btnA->click();
+    QCOMPARE(stored(dir.bankPath(), 1), QString("A"));
+    QVERIFY(!FrmMain->btnA->isChecked());
+    // One letter leaves the answer row as designed.
+    QCOMPARE(FrmMain->imgCorrect->geometry(), QRect(201, 382, 24, 24));
+    QCOMPARE(FrmMain->lblUserAnswer->width(), 25);
+
+    // Back on question 3: its answer, its cross and its letters pressed.
+    FrmMain->SelectCardCell("3");
+    QCOMPARE(FrmMain->lblUserAnswer->text(), QString("ABC"));
+    QVERIFY(FrmMain->imgWrong->isVisibleTo(FrmMain));
+    QVERIFY(FrmMain->btnA->isChecked() && FrmMain->btnB->isChecked() && FrmMain->btnC->isChecked());
+    QVERIFY(!FrmMain->btnD->isChecked());
+    QVERIFY(FrmMain->btnConfirm->isEnabled());
+    // The reveal shows all four letters, and "设为错题" keeps the book as it is.
+    FrmMain->btnShowCorrectAnswer->click();
+    QCOMPARE(FrmMain->lblAnswer->text(), QString("ABCD"));
+    QVERIFY(
+        FrmMain->lblAnswer->width() >= FrmMain->lblAnswer->fontMetrics().horizontalAdvance("ABCD"));
+    FrmMain->btnSaveWrong->click();
+    QCOMPARE(bookSize(dir.bankPath()), 1);
+    // Completed, in the wrong-question book's practice, it leaves the book.
+    FrmMain->setModeText("错题练习-顺序练习");
+    FrmMain->LoadQuestionList(" select id from tb_test where easyWrong='Y' ", "1");
+    QVERIFY(FrmMain->btnConfirm->isVisibleTo(FrmMain));
+    FrmMain->btnD->click();
+    FrmMain->btnConfirm->click();
+    QCOMPARE(stored(dir.bankPath(), 3), QString("ABCD"));
+    QCOMPARE(bookSize(dir.bankPath()), 0);
+    QCOMPARE(readCell(FrmMain->sg->cellAt(1)).id, QString("3"));
 }
 
 void TestPractice::realBankWalk()

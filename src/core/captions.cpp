@@ -1,0 +1,83 @@
+#include "core/captions.h"
+
+#include "core/bankinfo.h"
+#include "core/maker.h"
+#include "core/questioncounts.h"
+
+namespace {
+
+const QString kNumerals[] = { QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+    QStringLiteral("四"), QStringLiteral("五") };
+
+QString caption(int index, const QString &name, int count)
+{
+    return kNumerals[index] + QStringLiteral("、") + name + QStringLiteral("(")
+        + QString::number(count) + QStringLiteral("题)");
+}
+
+} // namespace
+
+bool isSubjectFour(const BankInfo &info)
+{
+    return infoNumber(info, InfoName::Subject, 1) == 4;
+}
+
+QString subjectWords(const BankInfo &info)
+{
+    const QString title = info.value(InfoName::Title).trimmed();
+    if (!title.isEmpty())
+        return title;
+    return isSubjectFour(info) ? QStringLiteral("科目四") : QStringLiteral("科目一");
+}
+
+QString tikuCaption(const BankInfo &info, int questions)
+{
+    const QString classes = info.value(InfoName::Classes).trimmed();
+    return QStringLiteral("【小车类（") + subjectWords(info) + QStringLiteral("）：")
+        + QString::number(questions) + QStringLiteral("题（准驾车型：")
+        + (classes.isEmpty() ? QStringLiteral("C1、C2、C3、C4、C5") : classes)
+        + QStringLiteral("）】");
+}
+
+QString titleLine(const BankInfo &info)
+{
+    if (info.value(InfoName::Title).trimmed().isEmpty() && !info.has(InfoName::Subject))
+        return QStringLiteral("2013最新驾校科目一理论模拟考试系统");
+    return QStringLiteral("驾校") + subjectWords(info) + QStringLiteral("理论模拟考试系统");
+}
+
+QString programTitle(const BankInfo &info)
+{
+    return titleLine(info) + QStringLiteral(" - ") + QString::fromUtf8(kMakerName);
+}
+
+QString examWindowTitle(const BankInfo &info)
+{
+    return QStringLiteral("驾驶理论考试系统【小车类 （") + subjectWords(info)
+        + QStringLiteral("）】");
+}
+
+QStringList chapterCaptions(const BankInfo &info, const QuestionCounts &counts)
+{
+    // Subject four's syllabus, in four parts as the dialog has four lines.
+    static const QStringList subjectOne = { QStringLiteral("道路交通安全法律、法规和规章"),
+        QStringLiteral("交通信号"), QStringLiteral("安全行车、文明驾驶基础知识"),
+        QStringLiteral("机动车驾驶操作相关基础知识") };
+    static const QStringList subjectFour = { QStringLiteral("安全行车、文明驾驶常识"),
+        QStringLiteral("道路交通信号综合应用"), QStringLiteral("恶劣气候和复杂道路驾驶常识"),
+        QStringLiteral("紧急避险与事故处置常识") };
+    const QStringList &names = isSubjectFour(info) ? subjectFour : subjectOne;
+    QStringList captions;
+    for (int i = 0; i < 4; ++i)
+        captions << caption(i, names.at(i), counts.chapters[i]);
+    return captions;
+}
+
+QStringList kindCaptions(const QuestionCounts &counts)
+{
+    return { caption(0, QStringLiteral("文字题"), counts.text),
+        caption(1, QStringLiteral("图片题"), counts.picture),
+        caption(2, QStringLiteral("选择题"), counts.choice),
+        caption(3, QStringLiteral("判断题"), counts.trueFalse),
+        caption(4, QStringLiteral("多选题"), counts.multiple) };
+}
