@@ -186,7 +186,8 @@ QString pictureNameProblem(const QString &picName)
     return {};
 }
 
-int importPictures(const QString &bankPath, const QString &folder, CommitSync sync)
+int importPictures(
+    const QString &bankPath, const QString &folder, CommitSync sync, const PictureLocator &locate)
 {
     ResultTable rows = sourceRows(bankPath);
     refuseNamesLeavingFolder(rows);
@@ -199,8 +200,9 @@ int importPictures(const QString &bankPath, const QString &folder, CommitSync sy
     int count = 0;
     for (; !rows.eof(); rows.next()) {
         const QString id = rows.text(QStringLiteral("id"));
+        const QString picName = rows.text(QStringLiteral("picName"));
         const QByteArray bytes = readPictureFile(
-            pictureFilePath(folder, rows.text(QStringLiteral("picName"))), folder);
+            locate ? locate(folder, picName) : pictureFilePath(folder, picName), folder);
         // No enclosing transaction: each picture is committed by itself and
         // stays stored whatever happens to the next one.
         bank.execOneRow(QLatin1String(kStorePictureStatement), { bytes, idParam(id) });

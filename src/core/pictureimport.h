@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // Storing question pictures in the bank: for every question that names a
 // picture, the bytes of its file in the picture folder go into its pic column.
@@ -48,11 +49,16 @@ QByteArray readPictureFile(const QString &path, const QString &folder);
 // it is complete (a killed build leaves no journal beside it).
 enum class CommitSync { Full, Deferred };
 
+// The file that holds a question's picture, for a tool that finds it by
+// other names than the window does (drvbank: ".jpg" and ".png" too).
+using PictureLocator = std::function<QString(const QString &folder, const QString &picName)>;
+
 // Reads the questions whose picName is not empty ("select id,picName from
 // tb_test where picName<>''", whole result first, on a connection closed
 // again at once), then on ONE connection held for the loop stores each
-// question's file, byte for byte, with one statement and one commit per
-// picture. Returns how many pictures were stored.
+// question's file (pictureFilePath, or the one locate names), byte for byte,
+// with one statement and one commit per picture. Returns how many pictures
+// were stored.
 //
 // Every name is checked before the first file is read: a name that would
 // leave the folder, or whose bytes in the bank are no code page 936 text
@@ -62,8 +68,8 @@ enum class CommitSync { Full, Deferred };
 // that row; the pictures stored before it stay stored, the rows after it keep
 // what they held. The connection and the file are closed however the loop
 // ends.
-int importPictures(
-    const QString &bankPath, const QString &folder, CommitSync sync = CommitSync::Full);
+int importPictures(const QString &bankPath, const QString &folder,
+    CommitSync sync = CommitSync::Full, const PictureLocator &locate = nullptr);
 
 // The message shown after a complete import: "成功导入图片数量:" and the count.
 QString importedCountText(int count);
