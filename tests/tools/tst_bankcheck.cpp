@@ -201,7 +201,15 @@ void TestBankCheck::brokenBanks()
         bankExec(bank, sql);
     const CheckReport report = checkBank(bank);
     QVERIFY2(joined(report).contains(finding), qPrintable(joined(report)));
-    QVERIFY(!reportSummary(report).startsWith("sound"));
+    // Counts that differ from the 2013 bank's are notes: the trainer's
+    // captions state the bank's own. Everything else is a problem.
+    const bool countNote = finding.contains(" in the bank, ");
+    for (const CheckFinding &f : report.findings) {
+        if ((f.topic + ": " + f.text).contains(finding) || f.text.contains(finding))
+            QCOMPARE(f.note, countNote);
+    }
+    QCOMPARE(report.sound(), countNote);
+    QCOMPARE(reportSummary(report).startsWith("sound"), countNote);
 }
 
 // Pages freed by deleted pictures, and the header pointing their list at a
@@ -324,7 +332,8 @@ void TestBankCheck::realBankHonestReport()
     if (source.isEmpty())
         QSKIP("the real bank is not available");
     const CheckReport report = checkBank(source);
-    // Sound in every respect but its counts, which the captions do not match.
+    // Sound in every respect but its counts, which the 2013 bank's captions
+    // would not match: notes.
     for (const CheckFinding &finding : report.findings)
         QCOMPARE(finding.topic, QString("counts"));
     const QString text = joined(report);
@@ -335,9 +344,19 @@ void TestBankCheck::realBankHonestReport()
     QVERIFY(text.contains("choice questions: 561 in the bank, 547 stated"));
     QVERIFY(text.contains("true/false questions: 341 in the bank, 355 stated"));
     QCOMPARE(report.findings.size(), 6);
+    // Notes only: nothing the trainer needs mended.
+    QVERIFY(report.sound());
+    QCOMPARE(report.notes(), 6);
     QCOMPARE(reportSummary(report),
-        QString("6 problems; 902 questions: 337/258/187/120 by chapter, 663 text/239 picture, "
+        QString("sound, 6 notes; 902 questions: 337/258/187/120 by chapter, 663 text/239 picture, "
                 "561 choice/341 true-false"));
+    QCOMPARE(chapterLines(report),
+        QStringList({ "一、道路交通安全法律、法规和规章(337题): 226 choice, 111 true/false; 334 "
+                      "text, 3 picture",
+            "二、交通信号(258题): 157 choice, 101 true/false; 38 text, 220 picture",
+            "三、安全行车、文明驾驶基础知识(187题): 121 choice, 66 true/false; 187 text, 0 picture",
+            "四、机动车驾驶操作相关基础知识(120题): 57 choice, 63 true/false; 104 text, 16 "
+            "picture" }));
 }
 
 QTEST_MAIN(TestBankCheck)

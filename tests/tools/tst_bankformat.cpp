@@ -85,6 +85,8 @@ private slots:
 
     void rowProblems_data();
     void rowProblems();
+    void writtenFormsStored_data();
+    void writtenFormsStored();
     void importAndCheckAgreeOnEveryCharacter();
     void soundRowsBecomeBankQuestions();
 
@@ -197,8 +199,19 @@ void TestBankFormat::csvFileShape_data()
                                   << 1 << "appears twice";
     QTest::newRow("row with too few fields") << kHeader + "1,choice,q,a,b,c,d,A,1,\n1,choice\n"
                                              << 3 << "2 fields where the header has 10 columns";
+    QTest::newRow("a bad line in a UTF-8 file") << kHeader
+            + "1,choice,题目,甲,乙,丙,丁,A,1,\n2,choice,\xE9\xA2,甲,乙,丙,丁,A,1,\n"
+              "3,choice,题目,甲,乙,丙,丁,A,1,\n" << 3
+                                                << "这一行不是有效的 UTF-8 文本";
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE"
+                                          "c\0h\0")
+                            << 0 << "这是 UTF-16 文本";
+    QTest::newRow("a column without a name, with content")
+        << QByteArray("chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,"
+                      "picture,\n1,choice,q,a,b,c,d,A,1,,\n1,choice,q,a,b,c,d,A,1,,note\n")
+        << 3 << "K 列没有列名，却写着“note”";
     QTest::newRow("bad UTF-8 on its line") << kHeader + "1,choice,q,a,b,c,d,A,1,\n1,\xff\xfe,x\n"
-                                           << 3 << "not valid UTF-8";
+                                           << 3 << "既不是 UTF-8 也不是 GBK（GB18030）文本";
 }
 
 void TestBankFormat::csvFileShape()
@@ -350,59 +363,73 @@ void TestBankFormat::rowProblems_data()
     QTest::newRow("id equal to its place")
         << choice([](QuestionText &q) { q.id = "4"; }) << 4 << "";
     QTest::newRow("id out of its place")
-        << choice([](QuestionText &q) { q.id = "5"; }) << 4 << "id \"5\" where 4 is due";
+        << choice([](QuestionText &q) { q.id = "5"; }) << 4 << "id: “5”不是这道题的位置 4";
     QTest::newRow("id not a number")
-        << choice([](QuestionText &q) { q.id = "x"; }) << 1 << "id \"x\"";
+        << choice([](QuestionText &q) { q.id = "x"; }) << 1 << "id: “x”";
     QTest::newRow("chapter 5") << choice([](QuestionText &q) { q.chapter = "5"; }) << 1
-                               << "chapter \"5\" is not 1, 2, 3 or 4";
+                               << "chapter: 章节“5”不是 1、2、3 或 4";
     QTest::newRow("chapter empty")
         << choice([](QuestionText &q) { q.chapter.clear(); }) << 1 << "chapter";
-    QTest::newRow("unknown kind") << choice([](QuestionText &q) { q.kind = "judge"; }) << 1
-                                  << "kind \"judge\" is neither";
+    QTest::newRow("unknown kind") << choice([](QuestionText &q) {
+        q.kind = "judge";
+    }) << 1 << "kind: 题型“judge”不是 choice（单选）、truefalse（判断）或 multiple（多选）";
     QTest::newRow("empty question")
-        << choice([](QuestionText &q) { q.question = "  "; }) << 1 << "question text is empty";
+        << choice([](QuestionText &q) { q.question = "  "; }) << 1 << "question: 题目是空的";
     QTest::newRow("choice with an empty option")
-        << choice([](QuestionText &q) { q.options[2].clear(); }) << 1 << "optionC is empty";
+        << choice([](QuestionText &q) { q.options[2].clear(); }) << 1
+        << "optionC: 选项是空的：单选题（choice）有四个选项";
     QTest::newRow("true/false with an option")
-        << trueFalse([](QuestionText &q) { q.options[0] = "x"; }) << 1 << "optionA is not empty";
-    QTest::newRow("choice answer E") << choice([](QuestionText &q) { q.answer = "E"; }) << 1
-                                     << "answer \"E\" is not A, B, C or D";
+        << trueFalse([](QuestionText &q) { q.options[0] = "x"; }) << 1
+        << "optionA: 判断题（truefalse）没有选项";
+    QTest::newRow("choice answer E")
+        << choice([](QuestionText &q) { q.answer = "E"; }) << 1 << "answer: “E”不是 A、B、C 或 D";
     QTest::newRow("choice answer lower case")
-        << choice([](QuestionText &q) { q.answer = "a"; }) << 1 << "answer \"a\"";
+        << choice([](QuestionText &q) { q.answer = "a"; }) << 1 << "";
+    QTest::newRow("choice answered with two letters")
+        << choice([](QuestionText &q) { q.answer = "AB"; }) << 1 << "answer: “AB”不是 A、B、C 或 D";
     QTest::newRow("choice answer with a blank")
-        << choice([](QuestionText &q) { q.answer = "A "; }) << 1 << "answer \"A \"";
+        << choice([](QuestionText &q) { q.answer = "A "; }) << 1 << "answer: “A ”不是 A、B、C 或 D";
     QTest::newRow("true/false answered with a letter")
-        << trueFalse([](QuestionText &q) { q.answer = "A"; }) << 1 << "neither 对 nor 错";
+        << trueFalse([](QuestionText &q) { q.answer = "A"; }) << 1
+        << "answer: “A”不是 对、错、正确、错误、√、×、T 或 F";
     QTest::newRow("true/false answered √")
-        << trueFalse([](QuestionText &q) { q.answer = "√"; }) << 1 << "neither 对 nor 错";
+        << trueFalse([](QuestionText &q) { q.answer = "√"; }) << 1 << "";
+    QTest::newRow("true/false answered with an X")
+        << trueFalse([](QuestionText &q) { q.answer = "X"; }) << 1 << "answer: “X”不是 对、错";
     QTest::newRow("frequency not a number")
-        << choice([](QuestionText &q) { q.frequency = "often"; }) << 1 << "frequency \"often\"";
+        << choice([](QuestionText &q) { q.frequency = "often"; }) << 1
+        << "frequency: “often”不是 0 或正整数";
     QTest::newRow("frequency negative")
-        << choice([](QuestionText &q) { q.frequency = "-1"; }) << 1 << "frequency \"-1\"";
+        << choice([](QuestionText &q) { q.frequency = "-1"; }) << 1 << "frequency: “-1”";
+    QTest::newRow("frequency empty")
+        << choice([](QuestionText &q) { q.frequency.clear(); }) << 1 << "";
     QTest::newRow("picture leaving the folder")
-        << trueFalse([](QuestionText &q) { q.picture = "../P1"; }) << 1 << "path separator";
-    QTest::newRow("picture with dots")
-        << trueFalse([](QuestionText &q) { q.picture = "P..1"; }) << 1 << "\"..\"";
+        << trueFalse([](QuestionText &q) { q.picture = "../P1"; }) << 1
+        << "picture: 图片名会走出图片文件夹 (the picture name \"../P1\" contains a path separator)";
+    QTest::newRow("picture with dots") << trueFalse([](QuestionText &q) { q.picture = "P..1"; })
+                                       << 1 << "picture: 图片名会走出图片文件夹";
     QTest::newRow("picture with its extension")
-        << trueFalse([](QuestionText &q) { q.picture = "P1.JPEG"; }) << 1 << "ends in an extension";
+        << trueFalse([](QuestionText &q) { q.picture = "P1.JPEG"; }) << 1
+        << "picture: “P1.JPEG”带着扩展名";
     QTest::newRow("picture with a trailing blank")
-        << trueFalse([](QuestionText &q) { q.picture = "P1 "; }) << 1 << "blank";
+        << trueFalse([](QuestionText &q) { q.picture = "P1 "; }) << 1
+        << "picture: 图片名“P1 ”的开头或结尾有空格";
     QTest::newRow("character outside code page 936")
         << choice([](QuestionText &q) { q.question = QStringLiteral("限速😀标志"); }) << 1
-        << "question: the character “😀” (U+1F600) has no code page 936 form";
+        << "question: 字符“😀” (U+1F600)不在 GBK（code page 936）里";
     QTest::newRow("option outside code page 936")
         << choice([](QuestionText &q) { q.options[3] = QStringLiteral("\u20A9"); }) << 1
-        << "optionD: the character";
+        << "optionD: 字符“\u20A9” (U+20A9)不在 GBK";
     QTest::newRow("the euro sign, a lone byte 0x80")
         << choice([](QuestionText &q) { q.question = QStringLiteral("罚款100€"); }) << 1
-        << "question: the character “€” (U+20AC) has no code page 936 form";
+        << "question: 字符“€” (U+20AC)不在 GBK（code page 936）里";
     QTest::newRow("a private character written as the lone byte 0xFF")
         << choice([](QuestionText &q) { q.options[0] = QStringLiteral("\uF8F5"); }) << 1
-        << "optionA: the character “\uF8F5” (U+F8F5) has no code page 936 form";
+        << "optionA: 字符“\uF8F5” (U+F8F5)不在 GBK（code page 936）里";
     QTest::newRow("a private character with a two-byte form")
         << choice([](QuestionText &q) { q.options[0] = QStringLiteral("\uE000"); }) << 1 << "";
     QTest::newRow("control character") << choice([](QuestionText &q) { q.question += QChar(7); })
-                                       << 1 << "control character U+0007";
+                                       << 1 << "question: 含有控制字符 U+0007";
     auto multiple = [](std::function<void(QuestionText &)> change) {
         QuestionText q = soundMultiple();
         change(q);
@@ -412,20 +439,35 @@ void TestBankFormat::rowProblems_data()
     QTest::newRow("multiple answers, all four")
         << multiple([](QuestionText &q) { q.answer = "ABCD"; }) << 1 << "";
     QTest::newRow("multiple answers, one letter")
-        << multiple([](QuestionText &q) { q.answer = "B"; }) << 1 << "answer \"B\" has one letter";
+        << multiple([](QuestionText &q) { q.answer = "B"; }) << 1 << "answer: “B”只有一个字母";
     QTest::newRow("multiple answers out of order")
         << multiple([](QuestionText &q) { q.answer = "CA"; }) << 1
-        << "answer \"CA\" is not two to four of the letters A to D in ascending order";
+        << "answer: “CA”不是按 A 到 D 的顺序、各不相同的二到四个字母";
     QTest::newRow("multiple answers, a letter twice")
-        << multiple([](QuestionText &q) { q.answer = "AAB"; }) << 1 << "answer \"AAB\"";
+        << multiple([](QuestionText &q) { q.answer = "AAB"; }) << 1 << "answer: “AAB”不是按 A 到 D";
     QTest::newRow("multiple answers with a separator")
-        << multiple([](QuestionText &q) { q.answer = "A,C"; }) << 1 << "answer \"A,C\"";
+        << multiple([](QuestionText &q) { q.answer = "A,C"; }) << 1 << "";
+    QTest::newRow("multiple answers with two separators in a row")
+        << multiple([](QuestionText &q) { q.answer = "A,,C"; }) << 1 << "answer: “A,,C”不是按";
+    QTest::newRow("multiple answers ending in a separator")
+        << multiple([](QuestionText &q) { q.answer = "AC、"; }) << 1 << "answer: “AC、”不是按";
+    QTest::newRow("multiple answers with a letter past D")
+        << multiple([](QuestionText &q) { q.answer = "ACE"; }) << 1 << "answer: “ACE”不是按";
     QTest::newRow("multiple answers with an empty option")
         << multiple([](QuestionText &q) { q.options[1].clear(); }) << 1
-        << "optionB is empty: a multiple-answer question has four options";
+        << "optionB: 选项是空的：多选题（multiple）有四个选项";
     QTest::newRow("line end and tab are text")
         << choice([](QuestionText &q) { q.question = QStringLiteral("第一行\n第二行\t（　）"); })
         << 1 << "";
+    QTest::newRow("explanation outside code page 936")
+        << choice([](QuestionText &q) { q.explanation = QStringLiteral("见图😀"); }) << 1
+        << "explanation: 字符“😀” (U+1F600)不在 GBK";
+    QTest::newRow("source with a control character")
+        << choice([](QuestionText &q) { q.source = QStringLiteral("第一条") + QChar(1); }) << 1
+        << "source: 含有控制字符 U+0001";
+    QTest::newRow("kind written as a sentence")
+        << choice([](QuestionText &q) { q.kind = QStringLiteral("单选题"); }) << 1
+        << "kind: 题型“单选题”不是";
 }
 
 void TestBankFormat::rowProblems()
@@ -440,6 +482,61 @@ void TestBankFormat::rowProblems()
     }
     QVERIFY2(!problems.isEmpty(), "no problem found");
     QVERIFY2(problems.join('\n').contains(why), qPrintable(problems.join('\n')));
+}
+
+void TestBankFormat::writtenFormsStored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("testType");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("choice") << "choice"
+                            << "C" << 1 << "C";
+    QTest::newRow("choice, a lower-case letter") << "choice"
+                                                 << "b" << 1 << "B";
+    QTest::newRow("Choice capitalised") << "Choice"
+                                        << "D" << 1 << "D";
+    QTest::newRow("单选") << QStringLiteral("单选") << "a" << 1 << "A";
+    QTest::newRow("true/false 对")
+        << "truefalse" << QStringLiteral("对") << 2 << QStringLiteral("对");
+    QTest::newRow("正确") << "truefalse" << QStringLiteral("正确") << 2 << QStringLiteral("对");
+    QTest::newRow("错误") << "TRUEFALSE" << QStringLiteral("错误") << 2 << QStringLiteral("错");
+    QTest::newRow("√") << "truefalse" << QStringLiteral("√") << 2 << QStringLiteral("对");
+    QTest::newRow("×") << "truefalse" << QStringLiteral("×") << 2 << QStringLiteral("错");
+    QTest::newRow("T") << "truefalse"
+                       << "T" << 2 << QStringLiteral("对");
+    QTest::newRow("f") << "truefalse"
+                       << "f" << 2 << QStringLiteral("错");
+    QTest::newRow("判断") << QStringLiteral("判断") << QStringLiteral("错") << 2
+                          << QStringLiteral("错");
+    QTest::newRow("multiple") << "multiple"
+                              << "ABD" << 3 << "ABD";
+    QTest::newRow("multiple in lower case") << "multiple"
+                                            << "abd" << 3 << "ABD";
+    QTest::newRow("multiple with commas") << "multiple"
+                                          << "A,B,D" << 3 << "ABD";
+    QTest::newRow("multiple with commas and blanks") << "multiple"
+                                                     << "A, C" << 3 << "AC";
+    QTest::newRow("multiple with 、") << "multiple" << QStringLiteral("A、B、D") << 3 << "ABD";
+    QTest::newRow("multiple with full-width commas")
+        << "multiple" << QStringLiteral("b，c，d") << 3 << "BCD";
+    QTest::newRow("多选") << QStringLiteral("多选") << "ABCD" << 3 << "ABCD";
+}
+
+// Each form a spreadsheet brings is stored in the bank's one form.
+void TestBankFormat::writtenFormsStored()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, answer);
+    QFETCH(int, testType);
+    QFETCH(QString, stored);
+    QuestionText row = testType == 2 ? soundTrueFalse() : soundChoice();
+    row.kind = kind;
+    row.answer = answer;
+    QCOMPARE(::rowProblems(row, 1), QStringList());
+    const BankQuestion q = bankQuestion(row, 1);
+    QCOMPARE(q.testType, testType);
+    QCOMPARE(q.answer, stored);
 }
 
 // Every character the import stores is stored as bytes that drvbank check
@@ -594,8 +691,9 @@ void TestBankFormat::infoFile_data()
     QTest::newRow("a name twice") << QByteArray("name,value\nexamMinutes,30\nexamMinutes,45\n") << 3
                                   << "appears twice";
     QTest::newRow("a value outside code page 936")
-        << QByteArray("name,value\ntitle,科目四😀\n") << 2 << "no code page 936 form";
-    QTest::newRow("not UTF-8") << QByteArray("name,value\ntitle,\xFF\n") << 0 << "UTF-8";
+        << QByteArray("name,value\ntitle,科目四😀\n") << 2 << "不在 GBK（code page 936）里";
+    QTest::newRow("neither UTF-8 nor GBK")
+        << QByteArray("name,value\ntitle,\xFF\n") << 2 << "既不是 UTF-8 也不是 GBK";
 }
 
 void TestBankFormat::infoFile()

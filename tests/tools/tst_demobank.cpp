@@ -127,10 +127,21 @@ void TestDemoBank::builtAndSound()
     const Run check
         = run(QStringLiteral(DRV_BUILD_DIR "/tools/drvbank/drvbank"), { "check", m_bank });
     QCOMPARE(check.exitCode, 0);
-    QCOMPARE(check.output,
-        m_bank
-            + ": sound; 902 questions: 337/269/187/109 by chapter, 450 text/452 picture, 547 "
-              "choice/355 true-false\n");
+    // A line for each chapter, then the summary.
+    QCOMPARE(check.output.split('\n', Qt::SkipEmptyParts),
+        QStringList({ m_bank
+                + ": 一、道路交通安全法律、法规和规章(337题): 195 choice, 142 true/false; "
+                  "210 text, 127 picture",
+            m_bank + ": 二、交通信号(269题): 177 choice, 92 true/false; 24 text, 245 picture",
+            m_bank
+                + ": 三、安全行车、文明驾驶基础知识(187题): 112 choice, 75 true/false; 135 text, "
+                  "52 picture",
+            m_bank
+                + ": 四、机动车驾驶操作相关基础知识(109题): 63 choice, 46 true/false; 81 text, "
+                  "28 picture",
+            m_bank
+                + ": sound; 902 questions: 337/269/187/109 by chapter, 450 text/452 picture, 547 "
+                  "choice/355 true-false" }));
 }
 
 void TestDemoBank::sameBankAsMakebankWrites()
@@ -214,10 +225,17 @@ void TestDemoBank::subjectFourBuiltAndSound()
     const Run check
         = run(QStringLiteral(DRV_BUILD_DIR "/tools/drvbank/drvbank"), { "check", bank });
     QCOMPARE(check.exitCode, 0);
-    QCOMPARE(check.output,
+    // Subject four's chapter names, the multiple answers counted in each.
+    const QStringList lines = check.output.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.first(),
+        bank
+            + ": 一、安全行车、文明驾驶常识(54题): 20 choice, 20 true/false, 14 multiple; 54 text, "
+              "0 picture");
+    QCOMPARE(lines.last(),
         bank
             + ": sound; 200 questions: 54/53/53/40 by chapter, 200 text/0 picture, 80 "
-              "choice/80 true-false/40 multiple\n");
+              "choice/80 true-false/40 multiple");
     QCOMPARE(bankValue(bank,
                  "select group_concat(name || '=' || value, ';') from (select * from tb_info "
                  "order by name)")

@@ -195,7 +195,8 @@ void TestDrvbank::badRowRefusedWithItsLine()
         { "import", "rows.csv", "--pictures", "pics", "-o", "drv2013.db" }, m_dir->path());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.contains("rows.csv:6: answer \"E\" is not A, B, C or D"), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("rows.csv:6: answer: “E”不是 A、B、C 或 D")),
+        qPrintable(run.err));
     QVERIFY(run.err.contains("nothing written"));
     QCOMPARE(readFile(path("drv2013.db")), QByteArray("the old bank"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
@@ -219,9 +220,9 @@ void TestDrvbank::largeJsonFileRefusedWithItsLine()
     writeFile(path("rows.json"), rows);
     const Run run = drvbank({ "import", "rows.json", "-o", "drv2013.db" }, m_dir->path());
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.startsWith("rows.json:10000: answer \"E\" is not A, B, C or D"),
+    QVERIFY2(run.err.startsWith(QStringLiteral("rows.json:10000: answer: “E”不是 A、B、C 或 D")),
         qPrintable(run.err));
-    QVERIFY2(run.err.contains("\nrows.json:20001: answer \"E\" is not A, B, C or D"),
+    QVERIFY2(run.err.contains(QStringLiteral("\nrows.json:20001: answer: “E”不是 A、B、C 或 D")),
         qPrintable(run.err));
     QVERIFY(!QFile::exists(path("drv2013.db")));
 }
@@ -317,7 +318,8 @@ void TestDrvbank::checkReportsAndExits()
     QVERIFY(
         run.out.contains("drv2013.db: questions: 12 in the bank, 902 stated by the main window"));
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.last().startsWith("drv2013.db: 10 problems; 12 questions"), qPrintable(run.out));
+    QVERIFY2(lines.last().startsWith("drv2013.db: 1 problem, 9 notes; 12 questions"),
+        qPrintable(run.out));
     QCOMPARE(run.err, QString());
 
     const Run missing = drvbank({ "check", "absent.db" }, m_dir->path());
@@ -441,9 +443,12 @@ void TestDrvbank::badRulesRefusedWithTheirLine()
     const Run run = drvbank(
         { "import", path("rows.csv"), "-o", path("new.db"), "--info", path("rules.csv") });
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(path("rules.csv") + ":3: the name \"examTime\" is not one"),
+    QVERIFY2(
+        run.err.contains(path("rules.csv")
+            + QStringLiteral(":3: examTime: 程序不认识这个名称 (the name \"examTime\" is not one")),
         qPrintable(run.err));
-    QVERIFY2(run.err.contains(path("rules.csv") + ":4: subject \"2\" is neither 1 nor 4"),
+    QVERIFY2(run.err.contains(path("rules.csv")
+                 + QStringLiteral(":4: subject: 程序不用这个值 (subject \"2\" is neither 1 nor 4")),
         qPrintable(run.err));
     QVERIFY(run.err.contains("nothing written"));
     QVERIFY(!QFile::exists(path("new.db")));

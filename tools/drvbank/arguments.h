@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcoding.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,16 +9,21 @@
 //   drvbank check [BANK]
 //   drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
 //   drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
+//                  [--encoding utf-8|gbk]
+//   drvbank template DIR [--encoding utf-8|gbk]
+//   drvbank rules BANK [NAME=VALUE ...]
 //   drvbank --help, drvbank COMMAND --help
 struct Arguments
 {
-    enum class Command { Help, Check, Import, Export };
+    enum class Command { Help, Check, Import, Export, Template, Rules };
     Command command = Command::Help;
     QString helpText; // for Help: general or the command's
-    QString input;
+    QString input; // check, import, export, rules: the file read; template: the folder
     QString output;
     QString pictures;
     QString info; // the bank's rules and facts (tb_info) as name,value CSV
+    TextEncoding encoding = TextEncoding::Utf8; // of the CSV files export and template write
+    QStringList settings; // rules: NAME=VALUE
     QString error; // not empty: a usage mistake, nothing to run
 };
 
@@ -24,3 +31,8 @@ struct Arguments
 Arguments parseArguments(const QStringList &arguments);
 
 QString generalHelp();
+
+// Where the text format's description (bank-format.md) and the template
+// are: the installed documentation folder beside the program's own prefix
+// (<prefix>/share/doc/drvtrainer), else the source tree's docs/.
+QString documentationFolder();

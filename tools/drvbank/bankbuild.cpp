@@ -4,6 +4,7 @@
 #include "bank/bankerror.h"
 #include "bank/schema.h"
 #include "core/pictureimport.h"
+#include "picturefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,29 +19,49 @@
 
 namespace {
 
-void insertQuestions(
-    const QString &path, const QVector<BankQuestion> &questions, const QMap<QString, QString> &info)
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+void insertQuestions(const QString &path, const BankContent &content)
 {
     BankConnection bank(path, BankConnection::Mode::Create);
     // The journal of a file that is thrown away on any failure stays in
     // memory: a killed import leaves no journal beside the target.
     bank.query(QStringLiteral("pragma journal_mode = memory"));
     bank.exec(QString::fromLatin1(kBankSchema));
+    QString columns = QStringLiteral(
+        "id, bigCategory, testCategory, testType, question, optionA, optionB, optionC, optionD, "
+        "Answer, userAnswer, easyWrong, frequency, pic, picName");
+    QString values = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?");
+    // The optional columns the trainer does without, when the text has them.
+    for (const auto &[wanted, name] : { std::pair { content.columns.explanation, "explanation" },
+             std::pair { content.columns.source, "source" } }) {
+        if (!wanted)
+            continue;
+        bank.exec(
+            QStringLiteral("alter table tb_test add column %1 TEXT").arg(QLatin1String(name)));
+        columns += QStringLiteral(", ") + QLatin1String(name);
+        values += QStringLiteral(", ?");
+    }
     // One transaction for the rows: a new file that nobody reads yet.
     bank.exec(QStringLiteral("begin"));
-    const QString insert = QStringLiteral(
-        "insert into tb_test (id, bigCategory, testCategory, testType, question, optionA, "
-        "optionB, optionC, optionD, Answer, userAnswer, easyWrong, frequency, pic, picName) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?)");
-    for (const BankQuestion &q : questions) {
-        bank.exec(insert,
-            { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.testType, q.question, q.options[0],
-                q.options[1], q.options[2], q.options[3], q.answer,
-                QVariant::fromValue<qlonglong>(q.frequency), q.picture });
+    const QString insert
+        = QStringLiteral("insert into tb_test (%1) values (%2)").arg(columns, values);
+    for (const BankQuestion &q : content.questions) {
+        QVariantList row { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.testType, q.question,
+            q.options[0], q.options[1], q.options[2], q.options[3], q.answer,
+            QVariant::fromValue<qlonglong>(q.frequency), q.picture };
+        if (content.columns.explanation)
+            row << textOrNull(q.explanation);
+        if (content.columns.source)
+            row << textOrNull(q.source);
+        bank.exec(insert, row);
     }
-    if (!info.isEmpty()) {
+    if (!content.info.isEmpty()) {
         bank.exec(QString::fromLatin1(kInfoSchema));
-        for (auto it = info.cbegin(); it != info.cend(); ++it)
+        for (auto it = content.info.cbegin(); it != content.info.cend(); ++it)
             bank.exec(QStringLiteral("insert into tb_info (name, value) values (?, ?)"),
                 { it.key(), it.value() });
     }
@@ -102,8 +123,7 @@ void syncFile(const QString &path)
 
 } // namespace
 
-BuildResult buildBank(const QString &output, const QVector<BankQuestion> &questions,
-    const QString &pictureFolder, const QMap<QString, QString> &info)
+BuildResult buildBank(const QString &output, const BankContent &content)
 {
     const QString target = linkedFile(output);
     const QFileInfo targetInfo(target);
@@ -121,11 +141,13 @@ BuildResult buildBank(const QString &output, const QVector<BankQuestion> &questi
     temporary.close();
 
     BuildResult result;
-    insertQuestions(path, questions, info);
-    result.questions = int(questions.size());
-    if (!pictureFolder.isEmpty()) {
-        result.pictures = importPictures(path, pictureFolder, CommitSync::Deferred);
-        if (result.pictures != countPictures(questions))
+    insertQuestions(path, content);
+    result.questions = int(content.questions.size());
+    if (content.pictures) {
+        const PictureFiles &files = *content.pictures;
+        result.pictures = importPictures(path, files.folder(), CommitSync::Deferred,
+            [&files](const QString &, const QString &picName) { return files.fileOf(picName); });
+        if (result.pictures != countPictures(content.questions))
             throw BankError(QStringLiteral("Not every picture was stored"));
     }
     syncFile(path);

@@ -5,9 +5,11 @@
 #include "bank/codepage.h"
 #include "bank/schema.h"
 #include "core/bankinfo.h"
+#include "core/captions.h"
 #include "core/examrules.h"
 #include "core/picturedata.h"
 #include "core/pictureimport.h"
+#include "core/questioncounts.h"
 #include "rowcheck.h"
 
 #include <QHash>
@@ -32,6 +34,8 @@ const QStringList kColumns = { "id", "bigCategory", "testCategory", "testType", 
     "pic", "picName" };
 const QStringList kTextColumns = { "question", "optionA", "optionB", "optionC", "optionD", "Answer",
     "userAnswer", "easyWrong", "picName" };
+// Optional text columns, checked where a bank has them.
+const QStringList kOptionalTextColumns = { "explanation", "source" };
 
 using Value = ResultTable::Value;
 
@@ -57,9 +61,10 @@ public:
                 checkQuestion(rows);
             // A bank with tb_info is a bank of its own; one without passes for
             // the 2013 bank.
-            if (checkInfo(bank))
+            if (checkInfo(bank)) {
+                m_report.subjectFour = isSubjectFour(readBankInfo(bankPath));
                 checkRules(bankPath);
-            else
+            } else
                 checkCounts();
         } catch (const BankError &error) {
             add(QStringLiteral("bank"),
@@ -70,7 +75,12 @@ public:
 private:
     void add(const QString &topic, const QString &text)
     {
-        m_report.findings.append({ topic, text });
+        m_report.findings.append({ topic, text, false });
+    }
+
+    void addNote(const QString &topic, const QString &text)
+    {
+        m_report.findings.append({ topic, text, true });
     }
 
     // The engine's own check of the file: a damaged page or free list makes
@@ -124,6 +134,11 @@ private:
         for (; !info.eof(); info.next())
             declared.insert(
                 info.text(QStringLiteral("name")).toLower(), info.text(QStringLiteral("type")));
+        m_textColumns = kTextColumns;
+        for (const QString &column : kOptionalTextColumns) {
+            if (declared.contains(column))
+                m_textColumns << column;
+        }
         bool complete = true;
         for (const QString &column : kColumns) {
             if (!declared.contains(column.toLower())) {
@@ -204,7 +219,7 @@ private:
         const QString who = QStringLiteral("question ") + rows.text(QStringLiteral("id"));
         ++m_report.counts.questions;
 
-        for (const QString &column : kTextColumns) {
+        for (const QString &column : m_textColumns) {
             const Value &value = rows.value(column);
             if (value.kind == Value::Text && !isValidCodePage(value.bytes)) {
                 add(QStringLiteral("encoding"),
@@ -213,9 +228,11 @@ private:
         }
 
         const int chapter = integerIn(rows, QStringLiteral("bigCategory"), who);
-        if (chapter >= 1 && chapter <= 4)
+        m_chapter = nullptr;
+        if (chapter >= 1 && chapter <= 4) {
             ++m_report.counts.chapters[chapter - 1];
-        else if (rows.value(QStringLiteral("bigCategory")).kind == Value::Integer)
+            m_chapter = &m_report.counts.byChapter[chapter - 1];
+        } else if (rows.value(QStringLiteral("bigCategory")).kind == Value::Integer)
             add(QStringLiteral("bigCategory"),
                 QStringLiteral("%1: chapter %2 is not 1 to 4; no chapter practice shows it")
                     .arg(who)
@@ -244,6 +261,14 @@ private:
         checkPicture(rows, who);
     }
 
+    // One question more of a kind, in the bank and in its chapter.
+    void count(int KindCounts::*kind)
+    {
+        ++(m_report.counts.*kind);
+        if (m_chapter)
+            ++(m_chapter->*kind);
+    }
+
     void checkAnswer(const ResultTable &rows, const QString &who)
     {
         const int testType = integerIn(rows, QStringLiteral("testType"), who);
@@ -251,7 +276,7 @@ private:
         if (testType == 1 || testType == 3) {
             static const QStringList letters = { "A", "B", "C", "D" };
             if (testType == 1) {
-                ++m_report.counts.choice;
+                count(&KindCounts::choice);
                 if (!letters.contains(answer)) {
                     add(QStringLiteral("Answer"),
                         QStringLiteral("%1: the answer \"%2\" is not A, B, C or D; the choice "
@@ -259,7 +284,7 @@ private:
                             .arg(who, answer));
                 }
             } else {
-                ++m_report.counts.multiple;
+                count(&KindCounts::multiple);
                 const QString problem = multipleAnswerProblem(answer);
                 if (!problem.isEmpty())
                     add(QStringLiteral("Answer"), who + QStringLiteral(": the ") + problem);
@@ -276,7 +301,7 @@ private:
                 }
             }
         } else if (testType == 2) {
-            ++m_report.counts.trueFalse;
+            count(&KindCounts::trueFalse);
             if (answer != QStringLiteral("对") && answer != QStringLiteral("错")) {
                 add(QStringLiteral("Answer"),
                     QStringLiteral("%1: the answer \"%2\" is neither 对 nor 错; the true/false "
@@ -302,7 +327,7 @@ private:
                 QStringLiteral("%1: %2; the picture import refuses the bank").arg(who, leaves));
         }
         if (testCategory == 1) {
-            ++m_report.counts.text;
+            count(&KindCounts::text);
             return;
         }
         if (testCategory != 2) {
@@ -314,7 +339,7 @@ private:
             }
             return;
         }
-        ++m_report.counts.picture;
+        count(&KindCounts::picture);
         const Value &pic = rows.value(QStringLiteral("pic"));
         if (pic.kind != Value::Blob) {
             const bool empty = pic.kind == Value::Null || pic.bytes.isEmpty();
@@ -337,10 +362,9 @@ private:
     void compare(const QString &what, int actual, int stated, const QString &where)
     {
         if (actual != stated) {
-            add(QStringLiteral("counts"),
-                QStringLiteral("%1: %2 in the bank, %3 stated by %4 for the 2013 bank, which a "
-                               "bank without tb_info passes for; the trainer states %2 (a "
-                               "tb_info title names a bank of its own)")
+            addNote(QStringLiteral("counts"),
+                QStringLiteral("%1: %2 in the bank, %3 stated by %4 for the 2013 bank; the "
+                               "trainer's captions state %2")
                     .arg(what)
                     .arg(actual)
                     .arg(stated)
@@ -407,6 +431,8 @@ private:
     }
 
     CheckReport &m_report;
+    QStringList m_textColumns = kTextColumns;
+    KindCounts *m_chapter = nullptr; // the current question's chapter; none outside 1 to 4
 };
 
 } // namespace
@@ -418,12 +444,28 @@ CheckReport checkBank(const QString &bankPath)
     return report;
 }
 
-QStringList reportLines(const CheckReport &report, int perTopic)
+int CheckReport::problems() const
 {
-    // Topics in the order they first appear, their findings together.
+    return int(std::count_if(
+        findings.begin(), findings.end(), [](const CheckFinding &f) { return !f.note; }));
+}
+
+int CheckReport::notes() const
+{
+    return int(findings.size()) - problems();
+}
+
+namespace {
+
+// Findings of one kind (problems or notes), their topics in the order they
+// first appear and each topic's findings together.
+QStringList topicLines(const CheckReport &report, bool notes, int perTopic)
+{
     QStringList topics;
     QMap<QString, QStringList> byTopic;
     for (const CheckFinding &finding : report.findings) {
+        if (finding.note != notes)
+            continue;
         if (!byTopic.contains(finding.topic))
             topics << finding.topic;
         byTopic[finding.topic] << finding.text;
@@ -438,6 +480,46 @@ QStringList reportLines(const CheckReport &report, int perTopic)
                          .arg(texts.size() - perTopic)
                          .arg(topic);
     }
+    return lines;
+}
+
+QString kindText(const KindCounts &k, bool withMultiple)
+{
+    QString text = QStringLiteral("%1 choice, %2 true/false").arg(k.choice).arg(k.trueFalse);
+    if (withMultiple)
+        text += QStringLiteral(", %1 multiple").arg(k.multiple);
+    return text + QStringLiteral("; %1 text, %2 picture").arg(k.text).arg(k.picture);
+}
+
+} // namespace
+
+QStringList reportLines(const CheckReport &report, int perTopic)
+{
+    QStringList lines = topicLines(report, false, perTopic);
+    if (report.notes() > 0) {
+        lines << QStringLiteral(
+            "notes, nothing the trainer needs mended: its captions count the bank's own "
+            "questions, and only its title line presents a bank without tb_info as the 2013 "
+            "subject-one bank (drvbank rules BANK title=... names a bank of its own):");
+        lines << topicLines(report, true, perTopic);
+    }
+    return lines;
+}
+
+QStringList chapterLines(const CheckReport &report)
+{
+    if (!report.readable)
+        return {};
+    const BankCounts &c = report.counts;
+    QuestionCounts counts;
+    std::copy(std::begin(c.chapters), std::end(c.chapters), std::begin(counts.chapters));
+    BankInfo info;
+    if (report.subjectFour)
+        info = BankInfo({ { InfoName::Subject, QStringLiteral("4") } });
+    const QStringList captions = chapterCaptions(info, counts);
+    QStringList lines;
+    for (int i = 0; i < 4; ++i)
+        lines << captions.at(i) + QStringLiteral(": ") + kindText(c.byChapter[i], c.multiple > 0);
     return lines;
 }
 
@@ -457,10 +539,13 @@ QString reportSummary(const CheckReport &report)
                          .arg(c.trueFalse);
     if (c.multiple > 0)
         counts += QStringLiteral("/%1 multiple").arg(c.multiple);
-    if (report.findings.isEmpty())
-        return QStringLiteral("sound; ") + counts;
-    const int n = int(report.findings.size());
-    const QString problems
-        = n == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(n);
-    return report.readable ? problems + QStringLiteral("; ") + counts : problems;
+    const int problems = report.problems();
+    const int notes = report.notes();
+    QString verdict = problems == 0 ? QStringLiteral("sound")
+        : problems == 1             ? QStringLiteral("1 problem")
+                                    : QStringLiteral("%1 problems").arg(problems);
+    if (notes > 0)
+        verdict
+            += notes == 1 ? QStringLiteral(", 1 note") : QStringLiteral(", %1 notes").arg(notes);
+    return report.readable ? verdict + QStringLiteral("; ") + counts : verdict;
 }

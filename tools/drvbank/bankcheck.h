@@ -12,18 +12,20 @@
 // unreadable pictures (pictures too costly to decode among them), picture
 // names the import refuses, rules in tb_info the trainer does not use, and,
 // for a bank without tb_info (which the trainer presents as the 2013
-// subject-one bank), the counts against that bank's.
+// subject-one bank), the counts against that bank's. The counts are notes,
+// not problems: the trainer's captions state the bank's own counts, and only
+// its title line presents such a bank as the 2013 bank.
 
 struct CheckFinding
 {
     QString topic; // findings of one topic are listed together
     QString text;
+    bool note = false; // nothing the trainer needs mended
 };
 
-struct BankCounts
+// Questions by kind: answer kinds and presentations.
+struct KindCounts
 {
-    int questions = 0;
-    int chapters[4] = { 0, 0, 0, 0 };
     int text = 0;
     int picture = 0;
     int choice = 0;
@@ -31,11 +33,23 @@ struct BankCounts
     int multiple = 0;
 };
 
+struct BankCounts : KindCounts
+{
+    int questions = 0;
+    int chapters[4] = { 0, 0, 0, 0 };
+    KindCounts byChapter[4];
+};
+
 struct CheckReport
 {
-    QVector<CheckFinding> findings; // empty: the bank is sound
+    QVector<CheckFinding> findings; // problems and notes; empty: sound without a note
     BankCounts counts;
     bool readable = false; // the table could be read at all
+    bool subjectFour = false; // tb_info names subject 4 (its chapters' names)
+
+    int problems() const;
+    int notes() const;
+    bool sound() const { return problems() == 0; }
 };
 
 CheckReport checkBank(const QString &bankPath);
@@ -45,9 +59,16 @@ CheckReport checkBank(const QString &bankPath);
 // (a picture beside it leaves room for fewer); the rest is cut off.
 inline constexpr int kQuestionTextShown = 500;
 
-// The report as plain lines: at most perTopic lines of each topic, then one
-// line saying how many more there are.
+// The report as plain lines: the problems, then a line saying what the notes
+// mean and the notes; at most perTopic lines of each topic, then one line
+// saying how many more there are.
 QStringList reportLines(const CheckReport &report, int perTopic = 10);
-// The one-line summary: "sound" or the number of problems, and the counts
-// (the multiple-answer questions only when there are any).
+// One line for each chapter, as the trainer's chapter dialog names it, with
+// its questions by kind: "二、交通信号(258题): 120 choice, 138 true/false;
+// 100 text, 158 picture" (multiple answers only in a bank that has any).
+// Empty when the table could not be read.
+QStringList chapterLines(const CheckReport &report);
+// The one-line summary: "sound", "sound, 6 notes", "1 problem, 9 notes" or
+// "10 problems", and the counts (the multiple-answer questions only when
+// there are any).
 QString reportSummary(const CheckReport &report);

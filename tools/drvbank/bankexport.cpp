@@ -19,11 +19,25 @@ namespace {
 ExportedBank exportBank(const QString &bankPath, bool withPictures)
 {
     BankConnection bank(bankPath);
+    ExportedBank exported;
+    QString optional;
+    ResultTable columns = bank.query(QStringLiteral("pragma table_info(tb_test)"));
+    for (; !columns.eof(); columns.next()) {
+        const QString name = columns.text(QStringLiteral("name"));
+        if (name.compare(QLatin1String("explanation"), Qt::CaseInsensitive) == 0)
+            exported.columns.explanation = true;
+        else if (name.compare(QLatin1String("source"), Qt::CaseInsensitive) == 0)
+            exported.columns.source = true;
+    }
+    if (exported.columns.explanation)
+        optional += QStringLiteral(", explanation");
+    if (exported.columns.source)
+        optional += QStringLiteral(", source");
     ResultTable rows = bank.query(QStringLiteral(
         "select id, bigCategory, testCategory, testType, question, optionA, optionB, optionC, "
-        "optionD, Answer, frequency, picName, pic from tb_test"));
+        "optionD, Answer, frequency, picName, pic%1 from tb_test")
+                                      .arg(optional));
 
-    ExportedBank exported;
     QHash<QString, QByteArray> pictureOf;
     for (; !rows.eof(); rows.next()) {
         QuestionText q;
@@ -45,6 +59,10 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
         q.answer = rows.text(QStringLiteral("Answer"));
         q.frequency = rows.text(QStringLiteral("frequency"));
         q.picture = rows.text(QStringLiteral("picName"));
+        if (exported.columns.explanation)
+            q.explanation = rows.text(QStringLiteral("explanation"));
+        if (exported.columns.source)
+            q.source = rows.text(QStringLiteral("source"));
 
         const QString testCategory = rows.text(QStringLiteral("testCategory"));
         if (testCategory == QLatin1String("2") && q.picture.isEmpty())

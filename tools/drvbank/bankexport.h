@@ -10,6 +10,7 @@
 struct ExportedBank
 {
     QVector<QuestionText> questions; // bank order
+    OptionalColumns columns; // the optional text columns tb_test has
     QVector<QPair<QString, QByteArray>> pictures; // one per picture name
     QMap<QString, QString> info; // tb_info, as the bank holds it
 };
@@ -20,6 +21,8 @@ struct ExportedBank
 // cannot be read, or when a question cannot be written in the format at all:
 // an answer kind other than 1, 2 or 3, or a presentation kind that does not
 // match the picture name (the format knows a picture question by its name).
+// The optional columns explanation and source come with the questions when
+// the bank has them (a NULL reads as empty text).
 // With withPictures, also each named picture's bytes; a stored picture
 // without a name, under a name the picture import refuses (one that would
 // leave the folder, or bytes that are no code page 936 text), or two

@@ -5,7 +5,11 @@
 #include "bankbuild.h"
 #include "bankcheck.h"
 #include "bankexport.h"
+#include "bankrules.h"
+#include "banktemplate.h"
+#include "core/banklock.h"
 #include "infofile.h"
+#include "picturefiles.h"
 #include "questionfile.h"
 #include "rowcheck.h"
 
@@ -14,9 +18,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -66,56 +72,98 @@ int runCheck(const Arguments &arguments, QTextStream &out, QTextStream &)
     const QString bank
         = arguments.input.isEmpty() ? QString::fromLatin1(kBankFileName) : arguments.input;
     const CheckReport report = checkBank(QFileInfo(bank).absoluteFilePath());
-    for (const QString &line : reportLines(report))
+    for (const QString &line : reportLines(report) + chapterLines(report))
         out << bank << ": " << line << '\n';
     out << bank << ": " << reportSummary(report) << '\n';
-    return report.findings.isEmpty() ? 0 : 1;
+    return report.sound() ? 0 : 1;
 }
+
+namespace {
+
+QByteArray readWhole(const QString &path, QTextStream &err, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    if (!*ok) {
+        err << "drvbank: 读不了 " << path << " (cannot read: " << file.errorString() << ")\n";
+        return {};
+    }
+    return file.readAll();
+}
+
+void tellEncoding(const QString &path, TextEncoding encoding, QTextStream &out)
+{
+    if (encoding != TextEncoding::Utf8)
+        out << path << ": 不是 UTF-8，按 " << encodingName(encoding) << " 读入\n";
+}
+
+bool hasPictureProblem(const QStringList &problems)
+{
+    return std::any_of(problems.begin(), problems.end(),
+        [](const QString &p) { return p.startsWith(QLatin1String("picture: ")); });
+}
+
+} // namespace
 
 int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 {
     const QString &input = arguments.input;
     const FileFormat format = formatOfFile(input);
     if (format == FileFormat::Unknown) {
-        err << "drvbank: " << input << ": the file name must end in .csv or .json\n";
+        err << "drvbank: " << input << ": 文件名要以 .csv 或 .json 结尾 (the file name must end in "
+            << ".csv or .json)\n";
         return 1;
     }
-    QFile file(input);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "drvbank: cannot read " << input << ": " << file.errorString() << '\n';
+    bool ok = false;
+    const QByteArray bytes = readWhole(input, err, &ok);
+    if (!ok)
         return 1;
-    }
-    const QByteArray bytes = file.readAll();
-    QuestionFile read
+    const QuestionFile read
         = format == FileFormat::Csv ? readQuestionsCsv(bytes) : readQuestionsJson(bytes);
+    tellEncoding(input, read.encoding, out);
 
+    // Every row and every picture is looked at before anything is refused.
     QVector<LineProblem> problems = read.problems;
-    QVector<BankQuestion> questions;
-    if (problems.isEmpty()) {
-        if (read.questions.isEmpty())
-            problems.append({ 0, QStringLiteral("the file holds no question") });
-        for (qsizetype i = 0; i < read.questions.size(); ++i) {
-            const QuestionText &row = read.questions.at(i);
-            const int position = int(i) + 1;
-            const QStringList why = rowProblems(row, position);
-            for (const QString &text : why)
-                problems.append({ row.line, text });
-            if (why.isEmpty())
-                questions.append(bankQuestion(row, position));
+    BankContent content;
+    content.columns = read.columns;
+    QVector<QuestionText> picturesToFind;
+    if (problems.isEmpty() && read.questions.isEmpty())
+        problems.append({ 0, QStringLiteral("文件里一道题也没有 (the file holds no question)") });
+    for (qsizetype i = 0; i < read.questions.size(); ++i) {
+        const QuestionText &row = read.questions.at(i);
+        const int position = int(i) + 1;
+        const QStringList why = rowProblems(row, position);
+        for (const QString &text : why)
+            problems.append({ row.line, text });
+        if (why.isEmpty())
+            content.questions.append(bankQuestion(row, position));
+        if (!hasPictureProblem(why))
+            picturesToFind.append(row);
+    }
+    std::optional<PictureFiles> pictures;
+    if (!arguments.pictures.isEmpty()) {
+        if (QFileInfo(arguments.pictures).isDir()) {
+            pictures.emplace(QDir(arguments.pictures).absolutePath());
+            problems += pictures->check(picturesToFind);
+            content.pictures = &*pictures;
+        } else {
+            problems.append({ 0,
+                QStringLiteral("--pictures: 图片文件夹 %1 不存在 (no such folder)")
+                    .arg(arguments.pictures) });
         }
     }
-    if (!arguments.pictures.isEmpty() && !QFileInfo(arguments.pictures).isDir())
-        problems.append(
-            { 0, QStringLiteral("the picture folder %1 does not exist").arg(arguments.pictures) });
+    // Each row's problems together, in the file's order.
+    std::stable_sort(problems.begin(), problems.end(),
+        [](const LineProblem &a, const LineProblem &b) { return a.line < b.line; });
+
     InfoFile info;
     if (!arguments.info.isEmpty()) {
-        QFile infoFile(arguments.info);
-        if (!infoFile.open(QIODevice::ReadOnly)) {
-            err << "drvbank: cannot read " << arguments.info << ": " << infoFile.errorString()
-                << '\n';
+        const QByteArray infoBytes = readWhole(arguments.info, err, &ok);
+        if (!ok)
             return 1;
-        }
-        info = readInfoCsv(infoFile.readAll());
+        info = readInfoCsv(infoBytes);
+        tellEncoding(arguments.info, decodeText(infoBytes).encoding, out);
+        content.info = info.values;
     }
     if (!problems.isEmpty() || !info.problems.isEmpty()) {
         for (const LineProblem &problem : info.problems)
@@ -123,23 +171,23 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         for (qsizetype i = 0; i < problems.size() && i < kMaxListedProblems; ++i)
             err << lineOf(input, problems.at(i)) << '\n';
         if (problems.size() > kMaxListedProblems)
-            err << "drvbank: ... and " << problems.size() - kMaxListedProblems << " more\n";
-        err << "drvbank: nothing written\n";
+            err << "drvbank: 还有 " << problems.size() - kMaxListedProblems << " 处 (... and "
+                << problems.size() - kMaxListedProblems << " more)\n";
+        err << "drvbank: 共 " << problems.size() + info.problems.size()
+            << " 处问题，什么也没有写 (nothing written)\n";
         return 1;
     }
 
     try {
-        const QString pictures
-            = arguments.pictures.isEmpty() ? QString() : QDir(arguments.pictures).absolutePath();
-        const BuildResult built = buildBank(arguments.output, questions, pictures, info.values);
+        const BuildResult built = buildBank(arguments.output, content);
         out << arguments.output << ": " << built.questions << " questions";
-        if (!pictures.isEmpty())
+        if (pictures)
             out << ", " << built.pictures << " pictures";
         out << '\n';
     } catch (const BankError &error) {
         err << "drvbank: " << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' '))
             << '\n'
-            << "drvbank: nothing written\n";
+            << "drvbank: 什么也没有写 (nothing written)\n";
         return 1;
     }
     return 0;
@@ -163,14 +211,87 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
                 writeIntoFolder(QDir(arguments.pictures), name + QStringLiteral(".JPEG"), bytes);
         }
         writeAtomically(arguments.output,
-            format == FileFormat::Csv ? writeQuestionsCsv(bank.questions)
-                                      : writeQuestionsJson(bank.questions));
+            format == FileFormat::Csv
+                ? writeQuestionsCsv(bank.questions, bank.columns, arguments.encoding)
+                : writeQuestionsJson(bank.questions, bank.columns));
         if (!arguments.info.isEmpty())
-            writeAtomically(arguments.info, writeInfoCsv(bank.info));
+            writeAtomically(arguments.info, writeInfoCsv(bank.info, arguments.encoding));
         out << arguments.output << ": " << bank.questions.size() << " questions";
         if (!arguments.pictures.isEmpty())
             out << ", " << bank.pictures.size() << " pictures in " << arguments.pictures;
+        if (arguments.encoding != TextEncoding::Utf8)
+            out << ", " << encodingName(arguments.encoding);
         out << '\n';
+    } catch (const BankError &error) {
+        err << "drvbank: " << arguments.input << ": "
+            << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int runTemplate(const Arguments &arguments, QTextStream &out, QTextStream &err)
+{
+    const QDir folder(arguments.input);
+    const QVector<TemplateFile> files = templateFiles(arguments.encoding);
+    QStringList existing;
+    for (const TemplateFile &file : files) {
+        if (QFileInfo::exists(folder.filePath(file.path))
+            || QFileInfo(folder.filePath(file.path)).isSymLink())
+            existing << folder.filePath(file.path);
+    }
+    if (!existing.isEmpty()) {
+        for (const QString &path : existing)
+            err << "drvbank: " << path << " 已经存在，不会覆盖 (exists)\n";
+        err << "drvbank: 什么也没有写 (nothing written)\n";
+        return 1;
+    }
+    try {
+        for (const TemplateFile &file : files) {
+            const QString path = folder.filePath(file.path);
+            if (!QDir().mkpath(QFileInfo(path).path()))
+                throw BankError(
+                    QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path()));
+            writeAtomically(path, file.bytes);
+            out << path << '\n';
+        }
+    } catch (const BankError &error) {
+        err << "drvbank: " << error.text() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int runRules(const Arguments &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString bank = QFileInfo(arguments.input).absoluteFilePath();
+    try {
+        if (arguments.settings.isEmpty()) {
+            for (const QString &line : rulesLines(bank))
+                out << arguments.input << ": " << line << '\n';
+            return 0;
+        }
+        const QStringList problems = settingProblems(arguments.settings);
+        if (!problems.isEmpty()) {
+            for (const QString &problem : problems)
+                err << arguments.input << ": " << problem << '\n';
+            err << "drvbank: 什么也没有改 (nothing changed)\n";
+            return 1;
+        }
+        // Not under a trainer that works on the bank: it reads its rules
+        // once, when it opens the bank.
+        BankLock lock;
+        if (lock.take(bank) == BankLock::Result::HeldByOther) {
+            err << "drvbank: " << arguments.input << ": 训练程序正在使用这个题库"
+                << (lock.holder() > 0 ? QStringLiteral("（进程 %1）").arg(lock.holder())
+                                      : QString())
+                << "，请先关闭它 (the bank is in use)\n"
+                << "drvbank: 什么也没有改 (nothing changed)\n";
+            return 1;
+        }
+        setRules(bank, arguments.settings);
+        for (const QString &setting : arguments.settings)
+            out << arguments.input << ": " << setting << '\n';
     } catch (const BankError &error) {
         err << "drvbank: " << arguments.input << ": "
             << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';

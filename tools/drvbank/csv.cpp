@@ -90,8 +90,9 @@ private:
         while (!atEnd() && current() != QLatin1Char(',') && !atLineEnd()) {
             if (current() == QLatin1Char('"')) {
                 return fail(m_line,
-                    QStringLiteral("a double quote inside a field that does not start with one "
-                                   "(enclose the whole field in quotes and double the quote)"));
+                    QStringLiteral(
+                        "一格文字中间有双引号，而这一格不是以双引号开头的（把整格用双引号括起来，"
+                        "里面的双引号写两次） (a double quote inside a field)"));
             }
             ++m_pos;
         }
@@ -105,7 +106,9 @@ private:
         ++m_pos; // the opening quote
         for (;;) {
             if (atEnd())
-                return fail(openedOn, QStringLiteral("a quoted field is never closed"));
+                return fail(openedOn,
+                    QStringLiteral("从这一行开始的带引号的一格一直没有结束的引号 (a quoted "
+                                   "field is never closed)"));
             const QChar c = current();
             if (c == QLatin1Char('"')) {
                 if (m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == QLatin1Char('"')) {
@@ -116,8 +119,9 @@ private:
                 ++m_pos;
                 if (!atEnd() && current() != QLatin1Char(',') && !atLineEnd()) {
                     return fail(m_line,
-                        QStringLiteral("text after the closing quote of a field (a quote "
-                                       "inside a quoted field is written twice)"));
+                        QStringLiteral(
+                            "一格的结束引号后面还有文字（带引号的一格里，双引号要写两次） "
+                            "(text after the closing quote of a field)"));
                 }
                 return true;
             }

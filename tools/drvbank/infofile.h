@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questiontext.h"
+#include "textcoding.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -8,8 +9,9 @@
 #include <QVector>
 
 // A bank's rules and facts (its tb_info table) as text (docs/bank-format.md):
-// CSV with the header "name,value", one name a line, UTF-8; each name once,
-// each a name the program reads with a value it uses.
+// CSV with the header "name,value", one name a line, in UTF-8 or GBK; each
+// name once, each a name the program reads with a value it uses. Rows with
+// no content are skipped.
 
 struct InfoFile
 {
@@ -19,5 +21,11 @@ struct InfoFile
 
 InfoFile readInfoCsv(const QByteArray &bytes);
 
+// Why the program would not use value for name, in Chinese with the
+// program's own English words: an unknown name, a value it does not use, a
+// character code page 936 cannot hold. Empty when it is used.
+QString infoProblem(const QString &name, const QString &value);
+
 // The names in the order the documentation lists them, then any others.
-QByteArray writeInfoCsv(const QMap<QString, QString> &values);
+QByteArray writeInfoCsv(
+    const QMap<QString, QString> &values, TextEncoding encoding = TextEncoding::Utf8);

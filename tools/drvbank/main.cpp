@@ -1,4 +1,5 @@
-// drvbank: check, import and export the trainer's question bank. No window:
+// drvbank: check, import and export the trainer's question bank, write a
+// template to start from, show and set a bank's rules. No window:
 // it runs on the bank layer under a QCoreApplication.
 #include "arguments.h"
 #include "commands.h"
@@ -27,6 +28,10 @@ int main(int argc, char **argv)
         return runImport(arguments, out, err);
     case Arguments::Command::Export:
         return runExport(arguments, out, err);
+    case Arguments::Command::Template:
+        return runTemplate(arguments, out, err);
+    case Arguments::Command::Rules:
+        return runRules(arguments, out, err);
     }
     return 2;
 }

@@ -1,45 +1,39 @@
 #include "questionfile.h"
 
 #include "csv.h"
+#include "textcoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QStringDecoder>
 #include <cmath>
 
 namespace {
 
 const QStringList kColumns = { "id", "chapter", "kind", "question", "optionA", "optionB", "optionC",
-    "optionD", "answer", "frequency", "picture", "source" };
+    "optionD", "answer", "frequency", "picture", "explanation", "source" };
 // Columns a file may leave out.
-const QStringList kOptionalColumns = { "id", "source" };
+const QStringList kOptionalColumns = { "id", "explanation", "source" };
 
 int lineAt(const QByteArray &bytes, qsizetype offset)
 {
     return int(bytes.left(offset).count('\n')) + 1;
 }
 
-// UTF-8 text, line by line so that a bad byte can be placed; a byte order
-// mark at the start is skipped.
-bool decodeUtf8(const QByteArray &bytes, QString *text, QVector<LineProblem> *problems)
+// A column's place as a spreadsheet names it: A, B, ... Z, AA, AB, ...
+QString columnLetters(qsizetype index)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    const QList<QByteArray> lines = body.split('\n');
-    QStringList decoded;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        decoded << decoder.decode(lines.at(i));
-        if (decoder.hasError()) {
-            problems->append({ int(i) + 1, QStringLiteral("the text is not valid UTF-8") });
-            return false;
-        }
-    }
-    *text = decoded.join(QLatin1Char('\n'));
-    return true;
+    QString letters;
+    for (qsizetype n = index + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + char16_t((n - 1) % 26)));
+    return letters;
+}
+
+bool isBlank(const QStringList &fields)
+{
+    return std::all_of(
+        fields.begin(), fields.end(), [](const QString &f) { return f.trimmed().isEmpty(); });
 }
 
 void setField(QuestionText &q, const QString &column, const QString &value)
@@ -60,6 +54,8 @@ void setField(QuestionText &q, const QString &column, const QString &value)
         q.frequency = value;
     else if (column == QLatin1String("picture"))
         q.picture = value;
+    else if (column == QLatin1String("explanation"))
+        q.explanation = value;
     else if (column == QLatin1String("source"))
         q.source = value;
 }
@@ -121,31 +117,35 @@ QString numberText(double value)
 void readJsonQuestion(const QJsonObject &object, QuestionText &q, QStringList &problems)
 {
     static const QStringList known = { "id", "chapter", "kind", "question", "options", "answer",
-        "frequency", "picture", "source" };
+        "frequency", "picture", "explanation", "source" };
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
-            problems << QStringLiteral("unknown field \"%1\"").arg(it.key());
+            problems << QStringLiteral("%1: 不认识的字段 (unknown field \"%1\")").arg(it.key());
     }
     auto number = [&](const char *key, QString &target, bool required) {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined() || value.isNull()) {
             if (required)
-                problems << QStringLiteral("the field \"%1\" is missing").arg(key);
+                problems << QStringLiteral("%1: 缺少这个字段 (the field \"%1\" is missing)")
+                                .arg(QLatin1String(key));
         } else if (value.isDouble()) {
             target = numberText(value.toDouble());
         } else {
-            problems << QStringLiteral("\"%1\" must be a number").arg(key);
+            problems << QStringLiteral("%1: 要写成数字，不加引号 (\"%1\" must be a number)")
+                            .arg(QLatin1String(key));
         }
     };
     auto text = [&](const char *key, QString &target, bool required) {
         const QJsonValue value = object.value(QLatin1String(key));
         if (value.isUndefined() || value.isNull()) {
             if (required)
-                problems << QStringLiteral("the field \"%1\" is missing").arg(key);
+                problems << QStringLiteral("%1: 缺少这个字段 (the field \"%1\" is missing)")
+                                .arg(QLatin1String(key));
         } else if (value.isString()) {
             target = value.toString();
         } else {
-            problems << QStringLiteral("\"%1\" must be a text").arg(key);
+            problems << QStringLiteral("%1: 要写成带引号的文字 (\"%1\" must be a text)")
+                            .arg(QLatin1String(key));
         }
     };
     number("id", q.id, false);
@@ -153,27 +153,30 @@ void readJsonQuestion(const QJsonObject &object, QuestionText &q, QStringList &p
     text("kind", q.kind, true);
     text("question", q.question, true);
     text("answer", q.answer, true);
-    number("frequency", q.frequency, true);
+    number("frequency", q.frequency, false);
     text("picture", q.picture, false);
+    text("explanation", q.explanation, false);
     text("source", q.source, false);
 
     const QJsonValue options = object.value(QLatin1String("options"));
     if (options.isUndefined() || options.isNull())
         return;
+    const QString notFour = QStringLiteral(
+        "options: 要写成四段文字的列表 (\"options\" must be a list of four texts)");
     if (!options.isArray()) {
-        problems << QStringLiteral("\"options\" must be a list of four texts");
+        problems << notFour;
         return;
     }
     const QJsonArray list = options.toArray();
     if (list.size() != 0 && list.size() != 4) {
-        problems << QStringLiteral("\"options\" holds %1 texts; a choice question has four, a "
-                                   "true/false question none")
+        problems << QStringLiteral("options: 列表里有 %1 段文字：单选题和多选题有四个选项，判断题"
+                                   "没有 (\"options\" holds %1 texts)")
                         .arg(list.size());
         return;
     }
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (!list.at(i).isString()) {
-            problems << QStringLiteral("\"options\" must be a list of four texts");
+            problems << notFour;
             return;
         }
         q.options[size_t(i)] = list.at(i).toString();
@@ -221,13 +224,15 @@ QString jsonNumber(const QString &text)
     return ok ? text : jsonString(text);
 }
 
-bool hasSource(const QVector<QuestionText> &questions)
+// The optional columns to write: those asked for, and those any question
+// has a value in.
+OptionalColumns columnsToWrite(const QVector<QuestionText> &questions, OptionalColumns columns)
 {
     for (const QuestionText &q : questions) {
-        if (!q.source.isEmpty())
-            return true;
+        columns.explanation = columns.explanation || !q.explanation.isEmpty();
+        columns.source = columns.source || !q.source.isEmpty();
     }
-    return false;
+    return columns;
 }
 
 } // namespace
@@ -241,68 +246,97 @@ FileFormat formatOfFile(const QString &fileName)
     return FileFormat::Unknown;
 }
 
-QStringList csvColumns(bool withSource)
+QStringList csvColumns(OptionalColumns columns)
 {
-    QStringList columns = kColumns;
-    if (!withSource)
-        columns.removeAll(QStringLiteral("source"));
-    return columns;
+    QStringList names = kColumns;
+    if (!columns.explanation)
+        names.removeAll(QStringLiteral("explanation"));
+    if (!columns.source)
+        names.removeAll(QStringLiteral("source"));
+    return names;
 }
 
 QuestionFile readQuestionsCsv(const QByteArray &bytes)
 {
     QuestionFile file;
-    QString text;
-    if (!decodeUtf8(bytes, &text, &file.problems))
+    const DecodedText decoded = decodeText(bytes);
+    file.encoding = decoded.encoding;
+    file.problems = decoded.problems;
+    if (!file.problems.isEmpty())
         return file;
-    const CsvReading csv = readCsv(text);
+    const CsvReading csv = readCsv(decoded.text);
     if (!csv.error.isEmpty()) {
         file.problems.append({ csv.errorLine, csv.error });
         return file;
     }
-    if (csv.records.isEmpty()) {
-        file.problems.append({ 0, QStringLiteral("the file is empty: a header line is needed") });
+    // Rows with no content (a spreadsheet leaves them at the end, as bare
+    // commas) are no questions.
+    QVector<CsvRecord> records;
+    for (const CsvRecord &record : csv.records) {
+        if (!isBlank(record.fields))
+            records.append(record);
+    }
+    if (records.isEmpty()) {
+        file.problems.append(
+            { 0, QStringLiteral("文件是空的：第一行要写列名 (a header line is needed)") });
         return file;
     }
 
-    const CsvRecord &header = csv.records.first();
-    QStringList columns;
-    for (const QString &name : header.fields) {
-        const QString trimmed = name.trimmed();
+    const CsvRecord &header = records.first();
+    QStringList columns; // the known column of each field; empty for a column without a name
+    for (qsizetype c = 0; c < header.fields.size(); ++c) {
+        const QString trimmed = header.fields.at(c).trimmed();
         const auto known = std::find_if(kColumns.begin(), kColumns.end(),
-            [&](const QString &c) { return c.compare(trimmed, Qt::CaseInsensitive) == 0; });
-        if (known == kColumns.end()) {
-            file.problems.append(
-                { header.line, QStringLiteral("unknown column \"%1\"").arg(trimmed) });
+            [&](const QString &k) { return k.compare(trimmed, Qt::CaseInsensitive) == 0; });
+        if (trimmed.isEmpty()) {
+            // A column a spreadsheet wrote without a name: nothing may be in it.
+        } else if (known == kColumns.end()) {
+            file.problems.append({ header.line,
+                QStringLiteral("%1 列的列名“%2”不是 drvbank 认识的列 (unknown column \"%2\")")
+                    .arg(columnLetters(c), trimmed) });
         } else if (columns.contains(*known)) {
-            file.problems.append(
-                { header.line, QStringLiteral("the column \"%1\" appears twice").arg(*known) });
+            file.problems.append({ header.line,
+                QStringLiteral("%1: 这一列出现了两次 (the column \"%1\" appears twice)")
+                    .arg(*known) });
         }
         columns << (known == kColumns.end() ? QString() : *known);
     }
     for (const QString &column : kColumns) {
         if (!columns.contains(column) && !kOptionalColumns.contains(column)) {
-            file.problems.append(
-                { header.line, QStringLiteral("the column \"%1\" is missing").arg(column) });
+            file.problems.append({ header.line,
+                QStringLiteral("%1: 缺少这一列 (the column \"%1\" is missing)").arg(column) });
         }
     }
     if (!file.problems.isEmpty())
         return file;
+    file.columns.explanation = columns.contains(QStringLiteral("explanation"));
+    file.columns.source = columns.contains(QStringLiteral("source"));
 
-    for (qsizetype r = 1; r < csv.records.size(); ++r) {
-        const CsvRecord &record = csv.records.at(r);
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const CsvRecord &record = records.at(r);
         if (record.fields.size() != columns.size()) {
             file.problems.append({ record.line,
-                QStringLiteral("%1 fields where the header has %2 columns")
+                QStringLiteral("这一行有 %1 格，而第一行有 %2 列 (%1 fields where the header has "
+                               "%2 columns)")
                     .arg(record.fields.size())
                     .arg(columns.size()) });
             continue;
         }
         QuestionText q;
         q.line = record.line;
-        for (qsizetype c = 0; c < columns.size(); ++c)
-            setField(q, columns.at(c), record.fields.at(c));
-        file.questions.append(q);
+        bool sound = true;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QString &field = record.fields.at(c);
+            if (columns.at(c).isEmpty() && !field.trimmed().isEmpty()) {
+                file.problems.append({ record.line,
+                    QStringLiteral("%1 列没有列名，却写着“%2”：删掉它，或在第一行给这一列写上列名")
+                        .arg(columnLetters(c), field) });
+                sound = false;
+            }
+            setField(q, columns.at(c), field);
+        }
+        if (sound)
+            file.questions.append(q);
     }
     return file;
 }
@@ -310,19 +344,23 @@ QuestionFile readQuestionsCsv(const QByteArray &bytes)
 QuestionFile readQuestionsJson(const QByteArray &bytes)
 {
     QuestionFile file;
-    QString text;
-    if (!decodeUtf8(bytes, &text, &file.problems))
+    const DecodedText decoded = decodeText(bytes);
+    file.encoding = decoded.encoding;
+    file.problems = decoded.problems;
+    if (!file.problems.isEmpty())
         return file;
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = decoded.text.toUtf8();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
-        file.problems.append({ lineAt(utf8, error.offset), error.errorString() });
+        file.problems.append({ lineAt(utf8, error.offset),
+            QStringLiteral("不是正确的 JSON (%1)").arg(error.errorString()) });
         return file;
     }
     if (!document.isArray()) {
-        file.problems.append(
-            { 1, QStringLiteral("the file must hold a list ([...]) of questions") });
+        file.problems.append({ 1,
+            QStringLiteral(
+                "文件要写成题目的列表 [...] (the file must hold a list of questions)") });
         return file;
     }
     const QJsonArray array = document.array();
@@ -330,13 +368,18 @@ QuestionFile readQuestionsJson(const QByteArray &bytes)
     for (qsizetype i = 0; i < array.size(); ++i) {
         const int line = int(lines.value(i));
         if (!array.at(i).isObject()) {
-            file.problems.append({ line, QStringLiteral("a question must be an object ({...})") });
+            file.problems.append(
+                { line, QStringLiteral("一道题要写成对象 {...} (a question must be an object)") });
             continue;
         }
+        const QJsonObject object = array.at(i).toObject();
+        file.columns.explanation
+            = file.columns.explanation || object.contains(QLatin1String("explanation"));
+        file.columns.source = file.columns.source || object.contains(QLatin1String("source"));
         QuestionText q;
         q.line = line;
         QStringList problems;
-        readJsonQuestion(array.at(i).toObject(), q, problems);
+        readJsonQuestion(object, q, problems);
         for (const QString &problem : problems)
             file.problems.append({ line, problem });
         if (problems.isEmpty())
@@ -345,22 +388,26 @@ QuestionFile readQuestionsJson(const QByteArray &bytes)
     return file;
 }
 
-QByteArray writeQuestionsCsv(const QVector<QuestionText> &questions)
+QByteArray writeQuestionsCsv(
+    const QVector<QuestionText> &questions, OptionalColumns columns, TextEncoding encoding)
 {
-    const bool withSource = hasSource(questions);
-    QString text = csvLine(csvColumns(withSource));
+    columns = columnsToWrite(questions, columns);
+    QString text = csvLine(csvColumns(columns));
     for (const QuestionText &q : questions) {
         QStringList fields { q.id, q.chapter, q.kind, q.question, q.options[0], q.options[1],
             q.options[2], q.options[3], q.answer, q.frequency, q.picture };
-        if (withSource)
+        if (columns.explanation)
+            fields << q.explanation;
+        if (columns.source)
             fields << q.source;
         text += csvLine(fields);
     }
-    return text.toUtf8();
+    return encodeText(text, encoding);
 }
 
-QByteArray writeQuestionsJson(const QVector<QuestionText> &questions)
+QByteArray writeQuestionsJson(const QVector<QuestionText> &questions, OptionalColumns columns)
 {
+    columns = columnsToWrite(questions, columns);
     // One question a line, the fields in a fixed order: easy to read and to diff.
     QString text = QStringLiteral("[\n");
     for (qsizetype i = 0; i < questions.size(); ++i) {
@@ -378,7 +425,9 @@ QByteArray writeQuestionsJson(const QVector<QuestionText> &questions)
                     .arg(jsonNumber(q.id), jsonNumber(q.chapter), jsonString(q.kind),
                         jsonString(q.question), options.join(QStringLiteral(", ")),
                         jsonString(q.answer), jsonNumber(q.frequency), jsonString(q.picture));
-        if (!q.source.isEmpty())
+        if (columns.explanation)
+            text += QStringLiteral(", \"explanation\": ") + jsonString(q.explanation);
+        if (columns.source)
             text += QStringLiteral(", \"source\": ") + jsonString(q.source);
         text += i + 1 < questions.size() ? QStringLiteral("},\n") : QStringLiteral("}\n");
     }

@@ -1,32 +1,41 @@
 #pragma once
 
 #include "questiontext.h"
+#include "textcoding.h"
 
 #include <QByteArray>
 #include <QVector>
 
-// Reading and writing the open text format (docs/bank-format.md): UTF-8 text,
-// CSV with a header line or a JSON array of objects, one question each.
-// Reading checks the file's shape only (columns, fields, types); what the
-// values mean is checked by rowcheck.h.
+// Reading and writing the open text format (docs/bank-format.md): CSV with a
+// header line or a JSON array of objects, one question each, in UTF-8 or GBK
+// (textcoding.h). Reading checks the file's shape only (columns, fields,
+// types); what the values mean is checked by rowcheck.h. Problems are in
+// Chinese, each with the column or field it is about.
 
 struct QuestionFile
 {
     QVector<QuestionText> questions;
     QVector<LineProblem> problems; // empty when the file could be read
+    OptionalColumns columns; // the optional text columns the file has
+    TextEncoding encoding = TextEncoding::Utf8; // how the file was read
 };
 
 enum class FileFormat { Csv, Json, Unknown };
 // By the file name's extension, ".csv" or ".json" in any letter case.
 FileFormat formatOfFile(const QString &fileName);
 
+// A CSV file's rows with no content (bare commas, as a spreadsheet leaves
+// them at the end) are skipped like blank lines; so is a column without a
+// name whose cells are all empty.
 QuestionFile readQuestionsCsv(const QByteArray &bytes);
 QuestionFile readQuestionsJson(const QByteArray &bytes);
 
 // The column names of the CSV form, in the order written.
-QStringList csvColumns(bool withSource);
+QStringList csvColumns(OptionalColumns columns);
 
-// The questions as a file, UTF-8, LF line ends. The source column or field is
-// written when a question has one.
-QByteArray writeQuestionsCsv(const QVector<QuestionText> &questions);
-QByteArray writeQuestionsJson(const QVector<QuestionText> &questions);
+// The questions as a file with LF line ends. An optional column (field) is
+// written when columns asks for it or a question has a value in it. JSON is
+// always UTF-8.
+QByteArray writeQuestionsCsv(const QVector<QuestionText> &questions, OptionalColumns columns = {},
+    TextEncoding encoding = TextEncoding::Utf8);
+QByteArray writeQuestionsJson(const QVector<QuestionText> &questions, OptionalColumns columns = {});

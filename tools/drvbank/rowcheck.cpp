@@ -1,12 +1,10 @@
 #include "rowcheck.h"
 
+#include "answerforms.h"
 #include "bank/codepage.h"
 #include "core/pictureimport.h"
 
 namespace {
-
-const QStringList kChoiceAnswers = { "A", "B", "C", "D" };
-const QStringList kTrueFalseAnswers = { QStringLiteral("对"), QStringLiteral("错") };
 
 bool isWholeNumber(const QString &text, qint64 *value)
 {
@@ -31,18 +29,43 @@ QString controlCharacter(const QString &text)
     return {};
 }
 
-void checkText(const char *field, const QString &text, QStringList &problems)
+void checkText(const char *column, const QString &text, QStringList &problems)
 {
     const QString missing = characterWithoutCodePage(text);
     if (!missing.isEmpty()) {
-        problems << QStringLiteral("%1: the character %2 has no code page 936 form")
-                        .arg(QLatin1String(field), missing);
+        problems << QStringLiteral("%1: 字符%2不在 GBK（code page 936）里，题库存不下它")
+                        .arg(QLatin1String(column), missing);
     }
     const QString control = controlCharacter(text);
     if (!control.isEmpty()) {
-        problems << QStringLiteral("%1 holds the control character %2")
-                        .arg(QLatin1String(field), control);
+        problems << QStringLiteral("%1: 含有控制字符 %2（除换行和制表符外，文字里不能有控制字符）")
+                        .arg(QLatin1String(column), control);
     }
+}
+
+QString kindWords(const QString &kind)
+{
+    if (kind == QLatin1String(kKindChoice))
+        return QStringLiteral("单选题（choice）");
+    if (kind == QLatin1String(kKindMultiple))
+        return QStringLiteral("多选题（multiple）");
+    return QStringLiteral("判断题（truefalse）");
+}
+
+// Why a multiple-answer question's answer, written as written, cannot be
+// kept; letters is its canonical form (empty: it has none).
+QString multipleProblem(const QString &letters, const QString &written)
+{
+    if (!letters.isEmpty() && multipleAnswerProblem(letters).isEmpty())
+        return {};
+    if (letters.size() == 1) {
+        return QStringLiteral("answer: “%1”只有一个字母：多选题（multiple）的答案是二到四个字母"
+                              "（只有一个对的，就是单选题 choice）")
+            .arg(written);
+    }
+    return QStringLiteral("answer: “%1”不是按 A 到 D 的顺序、各不相同的二到四个字母（如 ABD、"
+                          "A,B,D 或 A、B、D），这道多选题永远答不对")
+        .arg(written);
 }
 
 } // namespace
@@ -93,79 +116,80 @@ QStringList rowProblems(const QuestionText &row, int position)
     QStringList problems;
     qint64 number = 0;
     if (!row.id.isEmpty() && (!isWholeNumber(row.id, &number) || number != position)) {
-        problems << QStringLiteral("id \"%1\" where %2 is due: questions are numbered 1, 2, 3 "
-                                   "and so on in file order")
+        problems << QStringLiteral("id: “%1”不是这道题的位置 %2：题号按文件里的顺序是 1、2、3……"
+                                   "（这一列也可以留空）")
                         .arg(row.id)
                         .arg(position);
     }
     if (!isWholeNumber(row.chapter, &number) || number < 1 || number > 4)
-        problems << QStringLiteral("chapter \"%1\" is not 1, 2, 3 or 4").arg(row.chapter);
+        problems << QStringLiteral("chapter: 章节“%1”不是 1、2、3 或 4").arg(row.chapter);
 
-    const bool choice = row.kind == QLatin1String(kKindChoice);
-    const bool trueFalse = row.kind == QLatin1String(kKindTrueFalse);
-    const bool multiple = row.kind == QLatin1String(kKindMultiple);
-    if (!choice && !trueFalse && !multiple) {
-        problems << QStringLiteral("kind \"%1\" is neither \"%2\" nor \"%3\" nor \"%4\"")
-                        .arg(row.kind, QLatin1String(kKindChoice), QLatin1String(kKindTrueFalse),
-                            QLatin1String(kKindMultiple));
+    const QString kind = canonicalKind(row.kind);
+    const bool choice = kind == QLatin1String(kKindChoice);
+    const bool trueFalse = kind == QLatin1String(kKindTrueFalse);
+    const bool multiple = kind == QLatin1String(kKindMultiple);
+    if (kind.isEmpty()) {
+        problems << QStringLiteral("kind: 题型“%1”不是 choice（单选）、truefalse（判断）或 "
+                                   "multiple（多选）")
+                        .arg(row.kind);
     }
     if (row.question.trimmed().isEmpty())
-        problems << QStringLiteral("the question text is empty");
+        problems << QStringLiteral("question: 题目是空的");
     checkText("question", row.question, problems);
 
     static const char *const optionNames[] = { "optionA", "optionB", "optionC", "optionD" };
     for (size_t i = 0; i < row.options.size(); ++i) {
         const QString &option = row.options[i];
         if ((choice || multiple) && option.trimmed().isEmpty()) {
-            problems << QStringLiteral("%1 is empty: a %2 question has four options")
-                            .arg(QLatin1String(optionNames[i]),
-                                choice ? QStringLiteral("choice")
-                                       : QStringLiteral("multiple-answer"));
+            problems << QStringLiteral("%1: 选项是空的：%2有四个选项")
+                            .arg(QLatin1String(optionNames[i]), kindWords(kind));
         }
         if (trueFalse && !option.isEmpty()) {
-            problems << QStringLiteral("%1 is not empty: a true/false question has no options")
+            problems << QStringLiteral("%1: 判断题（truefalse）没有选项，这一格要空着")
                             .arg(QLatin1String(optionNames[i]));
         }
         checkText(optionNames[i], option, problems);
     }
 
-    if (choice && !kChoiceAnswers.contains(row.answer)) {
+    const QString answer = canonicalAnswer(kind, row.answer);
+    if (choice && answer.isEmpty()) {
         problems << QStringLiteral(
-            "answer \"%1\" is not A, B, C or D, so the choice question could never be answered "
-            "right")
+            "answer: “%1”不是 A、B、C 或 D（大小写都可以），这道单选题永远答不对")
+                        .arg(row.answer);
+    }
+    if (trueFalse && answer.isEmpty()) {
+        problems << QStringLiteral("answer: “%1”不是 对、错、正确、错误、√、×、T 或 F，"
+                                   "这道判断题永远答不对")
                         .arg(row.answer);
     }
     if (multiple) {
-        const QString problem = multipleAnswerProblem(row.answer);
+        const QString problem = multipleProblem(answer, row.answer);
         if (!problem.isEmpty())
             problems << problem;
     }
-    if (trueFalse && !kTrueFalseAnswers.contains(row.answer)) {
-        problems << QStringLiteral(
-            "answer \"%1\" is neither 对 nor 错, so the true/false question could never be "
-            "answered right")
-                        .arg(row.answer);
+    if (!row.frequency.isEmpty() && !isWholeNumber(row.frequency, &number)) {
+        problems << QStringLiteral("frequency: “%1”不是 0 或正整数（出现频率；空着就是 0）")
+                        .arg(row.frequency);
     }
-    if (!isWholeNumber(row.frequency, &number))
-        problems << QStringLiteral("frequency \"%1\" is not a whole number").arg(row.frequency);
 
     if (!row.picture.isEmpty()) {
         const QString leaves = pictureNameProblem(row.picture);
         if (!leaves.isEmpty())
-            problems << QStringLiteral("picture: ") + leaves;
+            problems << QStringLiteral("picture: 图片名会走出图片文件夹 (%1)").arg(leaves);
         for (const char *extension : { ".jpeg", ".jpg", ".png" }) {
             if (row.picture.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) {
-                problems << QStringLiteral("picture \"%1\" ends in an extension: give the name "
-                                           "alone (the file is the name and \".JPEG\")")
+                problems << QStringLiteral("picture: “%1”带着扩展名：只写名字，文件“名字.jpg”"
+                                           "“名字.JPEG”或“名字.png”由名字找到")
                                 .arg(row.picture);
                 break;
             }
         }
         if (row.picture.trimmed() != row.picture)
-            problems
-                << QStringLiteral("picture \"%1\" begins or ends with a blank").arg(row.picture);
+            problems << QStringLiteral("picture: 图片名“%1”的开头或结尾有空格").arg(row.picture);
         checkText("picture", row.picture, problems);
     }
+    checkText("explanation", row.explanation, problems);
+    checkText("source", row.source, problems);
     return problems;
 }
 
@@ -174,14 +198,17 @@ BankQuestion bankQuestion(const QuestionText &row, int position)
     BankQuestion q;
     q.id = position;
     q.chapter = row.chapter.toInt();
-    q.testType = row.kind == QLatin1String(kKindChoice) ? 1
-        : row.kind == QLatin1String(kKindMultiple)      ? 3
-                                                        : 2;
+    const QString kind = canonicalKind(row.kind);
+    q.testType = kind == QLatin1String(kKindChoice) ? 1
+        : kind == QLatin1String(kKindMultiple)      ? 3
+                                                    : 2;
     q.question = row.question;
     if (q.testType != 2)
         q.options = row.options;
-    q.answer = row.answer;
+    q.answer = canonicalAnswer(kind, row.answer);
     q.frequency = row.frequency.toLongLong();
     q.picture = row.picture;
+    q.explanation = row.explanation;
+    q.source = row.source;
     return q;
 }

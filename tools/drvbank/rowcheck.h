@@ -18,19 +18,24 @@ struct BankQuestion
     QString answer; // "A".."D", "对"/"错", or two to four letters in ascending order
     qint64 frequency = 0;
     QString picture; // picName; a picture question (testCategory 2) when not empty
+    QString explanation; // empty: none (NULL in the bank's column)
+    QString source;
 };
 
 // What keeps a row from becoming a question the trainer can use, one text per
-// reason (empty when there is none). position is the row's place among the
-// questions of its file, from 1: the question's id.
+// reason (empty when there is none), each in Chinese and beginning with the
+// column it is about ("answer: ..."). position is the row's place among the
+// questions of its file, from 1: the question's id. The kinds and answers
+// are taken in every form answerforms.h knows; an empty frequency is 0.
 QStringList rowProblems(const QuestionText &row, int position);
 
-// The question a sound row stores (rowProblems() empty).
+// The question a sound row stores (rowProblems() empty): its kind and answer
+// in the bank's one form.
 BankQuestion bankQuestion(const QuestionText &row, int position);
 
 // Why answer cannot be a multiple-answer question's: it is not two to four
 // of the letters A to D, each once, in ascending order ("ABD"). Empty when
-// it can.
+// it can. (drvbank check's words, about a bank's stored answer.)
 QString multipleAnswerProblem(const QString &answer);
 
 // The first character of the text that code page 936 cannot hold, as

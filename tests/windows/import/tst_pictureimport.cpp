@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -71,7 +70,12 @@ QString drvbankImportComplaint(const QString &folder, const QString &bank)
     const QString err = QString::fromUtf8(process.readAllStandardError());
     if (process.exitCode() == 0)
         return err.isEmpty() ? QString() : "exit 0, yet: " + err;
-    return err.section('\n', 0, 0).remove(QRegularExpression("^drvbank: "));
+    // The row's line and column, a Chinese word, then the window's own words.
+    const QString line = err.section('\n', 0, 0);
+    const QString lead = rows + ":4: picture: 图片文件不能用 (";
+    if (!line.startsWith(lead) || !line.endsWith(')'))
+        return line;
+    return line.mid(lead.size()).chopped(1);
 }
 
 } // namespace
@@ -316,7 +320,8 @@ void TestPictureImport::onlyPictureFilesAreRead_data()
         << "text"
         << "is no picture the trainer can show: Picture could not be read";
     QTest::newRow("a picture too costly to decode")
-        << "scans" << "is no picture the trainer can show: Picture too costly to decode";
+        << "scans"
+        << "is no picture the trainer can show: Picture too costly to decode";
     QTest::newRow("a link to a picture inside the folder") << "inside.JPEG" << QString();
     QTest::newRow("a picture of the largest size allowed") << "largest" << QString();
 }
