@@ -22,6 +22,12 @@ expected_files() {
         for tool in "${tools[@]}"; do echo "bin/$tool"; done
         echo share/man/man1/drvtrainer.1.gz
         for tool in "${tools[@]}"; do echo "share/man/man1/$tool.1.gz"; done
+        if [[ " ${tools[*]} " == *" drvbank "* ]]; then
+            echo share/doc/drvtrainer/bank-format.md
+            echo share/doc/drvtrainer/template/questions.csv
+            echo share/doc/drvtrainer/template/rules.csv
+            echo share/doc/drvtrainer/template/pictures/P0001.jpg
+        fi
         echo share/applications/drvtrainer.desktop
         echo share/metainfo/com.vestrel.drvtrainer.metainfo.xml
         for size in 16 24 32 48 64 128 256; do
@@ -77,6 +83,21 @@ check_tree() {
         done
     else
         echo "skipped: man is not installed"
+    fi
+    # drvbank's help names the installed description of the format and the
+    # template, which imports into a sound bank as it is.
+    if [ -x "$dir/bin/drvbank" ]; then
+        local docs=$dir/share/doc/drvtrainer help
+        help=$("$dir/bin/drvbank" --help 2>&1)
+        grep -qF "The text format: $docs/bank-format.md" <<<"$help" \
+            || fail "drvbank --help does not name $docs/bank-format.md: $help"
+        grep -qF "or the files in $docs/template/" <<<"$help" \
+            || fail "drvbank --help does not name $docs/template/: $help"
+        "$dir/bin/drvbank" import "$docs/template/questions.csv" --pictures \
+            "$docs/template/pictures" --info "$docs/template/rules.csv" -o "$work/template.db" \
+            >/dev/null && "$dir/bin/drvbank" check "$work/template.db" >/dev/null \
+            || fail "the installed template does not import into a sound bank"
+        rm -f "$work/template.db"
     fi
     local desktop=$dir/share/applications/drvtrainer.desktop
     local exec_line="Exec=env DRVTRAINER_LAUNCH=desktop $prefix/bin/drvtrainer"

@@ -91,10 +91,13 @@ bool isHelp(const QString &argument)
 QString documentationLines()
 {
     const QDir docs(documentationFolder());
-    return QStringLiteral(
-        "\nThe text format: %1\nA bank to start from: drvbank template DIR, or %2\n")
+    // The installed documentation holds the template as written; the source
+    // tree does not.
+    const QString copy = docs.filePath(QStringLiteral("template"));
+    return QStringLiteral("\nThe text format: %1\nA bank to start from: drvbank template DIR%2\n")
         .arg(docs.filePath(QStringLiteral("bank-format.md")),
-            docs.filePath(QStringLiteral("template/")));
+            QFileInfo(copy).isDir() ? QStringLiteral(", or the files in ") + copy + '/'
+                                    : QString());
 }
 
 bool parseEncoding(const QString &value, TextEncoding *encoding)
