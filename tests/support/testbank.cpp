@@ -348,6 +348,32 @@ MessageLog::~MessageLog()
     setMessageRoutine({});
 }
 
+QString bankDump(const QString &dbPath)
+{
+    QStringList columns = { "id", "bigCategory", "testCategory", "testType", "question", "optionA",
+        "optionB", "optionC", "optionD", "Answer", "userAnswer", "easyWrong", "frequency", "pic",
+        "picName" };
+    for (const char *optional : { "explanation", "source" }) {
+        if (bankValue(dbPath,
+                QStringLiteral("select count(*) from pragma_table_info('tb_test') where name='%1'")
+                    .arg(QLatin1String(optional)))
+                .toInt())
+            columns << QLatin1String(optional);
+    }
+    QString dump = bankValue(dbPath,
+        QStringLiteral("select group_concat(%1, char(10)) from (select * from tb_test order by id)")
+            .arg(QStringLiteral("quote(") + columns.join(QStringLiteral(") || '|' || quote("))
+                + QLatin1Char(')')))
+                       .toString();
+    if (bankValue(dbPath, "select count(*) from sqlite_master where name='tb_info'").toInt())
+        dump += QStringLiteral("\ntb_info: ")
+            + bankValue(dbPath,
+                "select group_concat(name || '=' || value, ';') from (select * from tb_info "
+                "order by name)")
+                  .toString();
+    return dump;
+}
+
 QString stored(const QString &dbPath, int id, const char *column)
 {
     return bankValue(

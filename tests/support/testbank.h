@@ -65,6 +65,11 @@ void setBankInfo(const QString &dbPath, const QMap<QString, QString> &info);
 QVariant bankValue(
     const QString &dbPath, const QString &sql); // first column of first row; text decoded from GBK
 void bankExec(const QString &dbPath, const QString &sql);
+// Everything a bank holds for the trainer as one text, to compare two banks:
+// every column of every question in id order (by name, so that the columns'
+// order in the table does not count; explanation and source when the table
+// has them, NULL apart from empty), then tb_info's rows when it has the table.
+QString bankDump(const QString &dbPath);
 // One column of one question, as text.
 QString stored(const QString &dbPath, int id, const char *column = "userAnswer");
 QString stored(const QString &dbPath, const QString &id, const char *column = "userAnswer");

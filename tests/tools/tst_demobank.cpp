@@ -71,6 +71,8 @@ private slots:
     void everyFactIsAskedAbout();
     void subjectFourBuiltAndSound();
     void subjectFourFollowsFromItsFacts();
+    void spreadsheetRoundTrip_data();
+    void spreadsheetRoundTrip();
 
 private:
     QTemporaryDir m_dir;
@@ -304,6 +306,40 @@ void TestDemoBank::subjectFourFollowsFromItsFacts()
         }
     }
     QCOMPARE(multiple, 40);
+}
+
+void TestDemoBank::spreadsheetRoundTrip_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("subject one") << "1";
+    QTest::newRow("subject four") << "4";
+}
+
+// A demo bank written out for a spreadsheet program (GBK), its pictures and
+// rules beside it, and imported again: the same bank, sources and rules too.
+void TestDemoBank::spreadsheetRoundTrip()
+{
+    QFETCH(QString, subject);
+    QTemporaryDir work;
+    const QString bank = work.filePath("demo.db");
+    const Run built = run("sh",
+        { QStringLiteral(DRV_SOURCE_DIR "/tools/demobank.sh"), QStringLiteral(DRV_BUILD_DIR), bank,
+            subject });
+    QVERIFY2(built.exitCode == 0, qPrintable(built.output));
+    const QString drvbank = QStringLiteral(DRV_BUILD_DIR "/tools/drvbank/drvbank");
+    const QStringList files
+        = { "--pictures", work.filePath("pictures"), "--info", work.filePath("rules.csv") };
+    const Run exported = run(drvbank,
+        QStringList { "export", bank, "-o", work.filePath("questions.csv"), "--encoding", "gbk" }
+            + files);
+    QVERIFY2(exported.exitCode == 0, qPrintable(exported.output));
+    const Run imported = run(drvbank,
+        QStringList { "import", work.filePath("questions.csv"), "-o", work.filePath("again.db") }
+            + files);
+    QVERIFY2(imported.exitCode == 0, qPrintable(imported.output));
+    QVERIFY2(imported.output.contains("GBK"), qPrintable(imported.output));
+    QCOMPARE(bankDump(work.filePath("again.db")), bankDump(bank));
+    QVERIFY(bankDump(bank).contains(QStringLiteral("《道路交通安全法")));
 }
 
 QTEST_GUILESS_MAIN(TestDemoBank)

@@ -52,22 +52,6 @@ QByteArray inGbk(const QByteArray &utf8)
 const QByteArray kHeader = "id,chapter,kind,question,optionA,optionB,optionC,optionD,answer,"
                            "frequency,picture,explanation\n";
 
-// Every question column (and the optional ones), in id order, as one text.
-QString dump(const QString &bank, bool optional = true)
-{
-    return bankValue(bank,
-        QStringLiteral(
-            "select group_concat(id || '|' || bigCategory || '|' || testCategory || '|' || "
-            "testType || '|' || hex(question) || '|' || hex(optionA) || '|' || hex(optionB) || "
-            "'|' || hex(optionC) || '|' || hex(optionD) || '|' || hex(Answer) || '|' || "
-            "frequency || '|' || hex(ifnull(pic, '')) || '|' || hex(picName)%1, ',') from "
-            "(select * from tb_test order by id)")
-            .arg(optional ? " || '|' || hex(ifnull(explanation, '-')) || '|' || "
-                            "hex(ifnull(source, '-'))"
-                          : ""))
-        .toString();
-}
-
 } // namespace
 
 class TestSpreadsheet : public QObject
@@ -368,7 +352,7 @@ void TestSpreadsheet::gbkRoundTrip()
             { "import", path("real.csv"), "--pictures", path("real-pics"), "-o", path("real.db") });
         QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
         QVERIFY(imported.out.contains("GBK"));
-        QCOMPARE(dump(path("real.db"), false), dump(real, false));
+        QCOMPARE(bankDump(path("real.db")), bankDump(real));
     }
 
     writeFile(path("rows.csv"),
@@ -386,7 +370,7 @@ void TestSpreadsheet::gbkRoundTrip()
         QCOMPARE(
             drvbank(QStringList { "export", path("a.db"), "-o", text } + to.mid(1)).exitCode, 0);
         QCOMPARE(drvbank({ "import", text, "-o", path("b.db") }).exitCode, 0);
-        QCOMPARE(dump(path("b.db")), dump(path("a.db")));
+        QCOMPARE(bankDump(path("b.db")), bankDump(path("a.db")));
     }
     QCOMPARE(stored(path("a.db"), 2, "explanation"), QString());
     QCOMPARE(
