@@ -113,6 +113,12 @@ void TestDrvbank::help()
     QVERIFY(general.out.contains("check [BANK]"));
     QVERIFY(general.out.contains("import FILE.csv|FILE.json [--pictures DIR] -o BANK"));
     QVERIFY(general.out.contains("export BANK -o FILE.csv|FILE.json [--pictures DIR]"));
+    QVERIFY(general.out.contains("template DIR [--encoding utf-8|gbk]"));
+    QVERIFY(general.out.contains("rules BANK [NAME=VALUE ...]"));
+    // The description of the format, in the source tree for a built program.
+    QVERIFY2(general.out.contains(
+                 "The text format: " + QStringLiteral(DRV_SOURCE_DIR "/docs/bank-format.md")),
+        qPrintable(general.out));
     QCOMPARE(general.err, QString());
     const Run import = drvbank({ "import", "--help" });
     QCOMPARE(import.exitCode, 0);
