@@ -70,10 +70,15 @@ QStringList cardIds()
     }
 }
 
-// Opens 学习记录 by its button; body runs inside it.
+// Opens 学习记录 by its button; body runs inside it. A failed check returns
+// from body early: the window is closed then, so that the test goes on.
 void openHistory(std::function<void()> body)
 {
-    whenModal(FrmHistory, std::move(body));
+    whenModal(FrmHistory, [body] {
+        body();
+        if (FrmHistory->isVisible())
+            FrmHistory->reject();
+    });
     FrmMain->sbtnHistory->click();
 }
 
