@@ -23,15 +23,9 @@ QDateTime fromRecordTime(const QString &text);
 void StoreAnswerRecord(
     const QString &id, const QString &answer, bool right, const QString &mode, const QDateTime &at);
 
-// A scored exam as the exam window hands it in.
-struct ExamResult
+// What the record keeps of a scored exam besides its paper.
+struct ExamSummary
 {
-    struct Question
-    {
-        QString id;
-        int points = 1;
-        bool right = false;
-    };
     QDateTime startedAt;
     int secondsUsed = 0;
     int score = 0;
@@ -39,6 +33,17 @@ struct ExamResult
     int passMark = 0;
     bool passed = false;
     int minutes = 0; // the countdown's start
+};
+
+// A scored exam as the exam window hands it in.
+struct ExamResult : ExamSummary
+{
+    struct Question
+    {
+        QString id;
+        int points = 1;
+        bool right = false;
+    };
     QVector<Question> paper; // in the order asked
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/recordstore.h"
 #include "core/question.h"
 
 #include <QDateTime>
@@ -12,17 +13,10 @@
 // with nothing in it. Every routine throws what the bank throws.
 
 // One scored exam.
-struct ExamEntry
+struct ExamEntry : ExamSummary
 {
     qint64 id = 0;
-    QDateTime startedAt;
-    int secondsUsed = 0;
-    int score = 0;
-    int points = 0; // of the whole paper
-    int passMark = 0;
-    bool passed = false;
     int questions = 0;
-    int minutes = 0;
 };
 
 // The scored exams, oldest first.
