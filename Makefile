@@ -9,9 +9,9 @@ CMAKE_ARGS ?=
 # Debian packages the project needs to build, test and run. Reading aloud:
 # Qt TextToSpeech (its header needs qt6-declarative-dev's QtQmlIntegration,
 # which Debian 12's qt6-speech-dev does not pull in) with speech-dispatcher,
-# whose espeak-ng speaks Mandarin.
+# whose espeak-ng speaks Mandarin. The progress window's charts: Qt Charts.
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
-                fonts-noto-cjk fonts-dejavu-core sqlite3 \
+                fonts-noto-cjk fonts-dejavu-core sqlite3 qt6-charts-dev \
                 qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin \
                 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 

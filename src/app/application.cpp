@@ -5,11 +5,13 @@
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/exam/SubmitFrm.h"
+#include "windows/history/HistoryFrm.h"
 #include "windows/import/ImportPicFrm.h"
 #include "windows/main/MainFrm.h"
 #include "windows/scope/CTLXFrm.h"
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
+#include "windows/search/SearchFrm.h"
 #include "windows/viewer/BigImgFrm.h"
 
 #include <QApplication>
@@ -30,6 +32,8 @@ TFrmQZMN1 *FrmQZMN1 = nullptr;
 TFrmSubmit *FrmSubmit = nullptr;
 TFrmAbout *FrmAbout = nullptr;
 TFrmQHTK *FrmQHTK = nullptr;
+TFrmHistory *FrmHistory = nullptr;
+TFrmSearch *FrmSearch = nullptr;
 
 namespace {
 
@@ -61,11 +65,17 @@ void createWindows()
     FrmSubmit = new TFrmSubmit;
     FrmAbout = new TFrmAbout;
     FrmQHTK = new TFrmQHTK;
+    FrmHistory = new TFrmHistory;
+    FrmSearch = new TFrmSearch;
 }
 
 // In the reverse order of creation.
 void destroyWindows()
 {
+    delete FrmSearch;
+    FrmSearch = nullptr;
+    delete FrmHistory;
+    FrmHistory = nullptr;
     delete FrmQHTK;
     FrmQHTK = nullptr;
     delete FrmAbout;

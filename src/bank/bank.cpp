@@ -308,7 +308,8 @@ void BankConnection::exec(const QString &sql, const QVariantList &params)
         throw BankError(error);
 }
 
-void BankConnection::execOneRow(const QString &sql, const QVariantList &params)
+void BankConnection::execOneRow(
+    const QString &sql, const QVariantList &params, const std::function<void()> &alsoWrite)
 {
     // The count is checked before anything is committed: a statement that
     // changed several rows takes them all back with it. Whatever fails is
@@ -329,6 +330,14 @@ void BankConnection::execOneRow(const QString &sql, const QVariantList &params)
             QStringLiteral("Error executing SQL.\r%1 where exactly one was due.\r\"%2\" "
                            "with (%3)")
                 .arg(count, sql, valuesText(params)));
+    }
+    if (alsoWrite) {
+        try {
+            alsoWrite();
+        } catch (...) {
+            rollBack();
+            throw;
+        }
     }
     const int rc = sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {

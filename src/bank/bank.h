@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 // The question bank: the file drv2013.db in the current directory, or the
 // file the program was told to work on (setBankFile). Every
@@ -98,8 +99,11 @@ public:
     bool tryExec(const QString &sql, const QVariantList &params = {}, QString *error = nullptr);
     // tryExec that throws BankError.
     void exec(const QString &sql, const QVariantList &params = {});
-    // As WriteOneRow, on this connection.
-    void execOneRow(const QString &sql, const QVariantList &params);
+    // As WriteOneRow, on this connection. alsoWrite, when given, runs in the
+    // same transaction once the row is written: what it throws takes the row
+    // back with it, and the row is committed only together with its writes.
+    void execOneRow(const QString &sql, const QVariantList &params,
+        const std::function<void()> &alsoWrite = {});
 
     QString path() const { return m_path; }
     sqlite3 *handle() const { return m_db; }

@@ -27,6 +27,15 @@ int ResultTable::columnIndex(const QString &column) const
     throw BankError(QStringLiteral("Field not found in dataset: %1").arg(column));
 }
 
+bool ResultTable::hasColumn(const QString &column) const
+{
+    for (const QString &name : m_names) {
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 const ResultTable::Value &ResultTable::cell(int index) const
 {
     if (eof())
@@ -74,4 +83,23 @@ QByteArray ResultTable::blob(const QString &column) const
         break;
     }
     return v.bytes;
+}
+
+ResultTable idTable(const QStringList &ids)
+{
+    QVector<ResultTable::Value> values;
+    values.reserve(ids.size());
+    for (const QString &id : ids) {
+        ResultTable::Value value;
+        bool whole = false;
+        value.integer = id.toLongLong(&whole);
+        if (whole) {
+            value.kind = ResultTable::Value::Integer;
+        } else {
+            value.kind = ResultTable::Value::Text;
+            value.bytes = toCodePage(id);
+        }
+        values.append(value);
+    }
+    return ResultTable({ QStringLiteral("id") }, { QStringLiteral("INTEGER") }, std::move(values));
 }

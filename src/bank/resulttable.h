@@ -43,6 +43,10 @@ public:
     // field"). Same errors as text() otherwise.
     QByteArray blob(const QString &column) const;
 
+    // Whether the result has a column of that name (letter case aside), with
+    // or without rows: for columns a bank may or may not have.
+    bool hasColumn(const QString &column) const;
+
     // The raw value, for tools that look at storage types.
     const Value &value(const QString &column) const;
 
@@ -56,3 +60,8 @@ private:
     QVector<Value> m_values;
     int m_current = 0;
 };
+
+// A result of one column "id" holding these question ids in this order, as
+// a statement on the bank would give them (an id that is a whole number as
+// an integer): a list the program already holds, loaded like a query's.
+ResultTable idTable(const QStringList &ids);

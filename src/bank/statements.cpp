@@ -69,3 +69,20 @@ QString kindPaperStatement(const QString &testType, int size)
         .arg(kind)
         .arg(size);
 }
+
+QString examReviewStatement(bool explanation, bool source)
+{
+    QString columns = QStringLiteral(
+        "select q.position as position, q.questionId as questionId, q.points as points,"
+        " q.answer as given, q.isRight as isRight, t.id as id, t.testType as testType,"
+        " t.testCategory as testCategory, t.question as question, t.optionA as optionA,"
+        " t.optionB as optionB, t.optionC as optionC, t.optionD as optionD, t.Answer as Answer,"
+        " t.userAnswer as userAnswer, t.frequency as frequency");
+    if (explanation)
+        columns += QStringLiteral(", t.explanation as explanation");
+    if (source)
+        columns += QStringLiteral(", t.source as source");
+    return columns
+        + QStringLiteral(" from tb_examquestion q left join tb_test t on t.id = q.questionId"
+                         " where q.examId = ? order by q.position");
+}

@@ -83,3 +83,52 @@ QString wrongBookIdStatement();
 // The shuffled form of an id statement: the database orders the rows at
 // random and the limit of the scope's count keeps every question once.
 QString shuffledIdStatement(const QString &idStatement, const QString &rowCount);
+
+// The learner's record (its tables in schema.h). An answer: the time, the
+// question's id, the answer, 1 or 0 for right, the mode.
+inline constexpr const char *kRecordAnswerStatement
+    = "insert into tb_answer (answeredAt, questionId, answer, isRight, mode) values (?, ?, ?, ?, "
+      "?)";
+// A scored exam; then each question of its paper: the exam's id, the
+// position, the question's id, its points, the question's id again (its
+// stored answer is the answer given) and 1 or 0 for right.
+inline constexpr const char *kRecordExamStatement
+    = "insert into tb_exam (startedAt, secondsUsed, score, points, passMark, passed, questions,"
+      " minutes) values (?, ?, ?, ?, ?, ?, ?, ?)";
+inline constexpr const char *kRecordExamQuestionStatement
+    = "insert into tb_examquestion (examId, position, questionId, points, answer, isRight)"
+      " values (?, ?, ?, ?, coalesce((select userAnswer from tb_test where id = ?), ''), ?)";
+
+// Whether the bank has the table named by the parameter (n is 0 or 1).
+inline constexpr const char *kHasTableStatement
+    = "select count(*) as n from sqlite_master where type='table' and name=?";
+// The names of the question table's columns (optional ones included).
+inline constexpr const char *kQuestionColumnsStatement
+    = "select name from pragma_table_info('tb_test')";
+
+// The record read back: the exams, oldest first.
+inline constexpr const char *kExamsStatement
+    = "select id, startedAt, secondsUsed, score, points, passMark, passed, questions, minutes"
+      " from tb_exam order by id";
+// One exam's paper in the order asked, each question with its row of
+// tb_test (NULL when the bank no longer has it); the exam's id is the one
+// parameter. With explanation and source, also the optional columns of those
+// names.
+QString examReviewStatement(bool explanation, bool source);
+// Every question in bank order with its chapter and kinds, and its record:
+// how often it was answered (tries), how often right (rights) and whether
+// the last answer was right (lastRight, NULL when never answered). The
+// second for a bank without the record.
+inline constexpr const char *kHistoryStatement
+    = "select t.id as id, t.bigCategory as chapter, t.testCategory as testCategory,"
+      " t.testType as testType, coalesce(r.tries, 0) as tries, coalesce(r.rights, 0) as rights,"
+      " r.lastRight as lastRight from tb_test t left join (select questionId, count(*) as tries,"
+      " sum(isRight) as rights, isRight as lastRight, max(id) as lastId from tb_answer"
+      " group by questionId) r on r.questionId = t.id order by t.rowid";
+inline constexpr const char *kHistoryWithoutRecordStatement
+    = "select id, bigCategory as chapter, testCategory, testType, 0 as tries, 0 as rights,"
+      " null as lastRight from tb_test order by rowid";
+
+// The search: every question's text and options, in bank order.
+inline constexpr const char *kSearchTextStatement
+    = "select id, question, optionA, optionB, optionC, optionD from tb_test";

@@ -57,7 +57,7 @@ QString examWindowTitle(const BankInfo &info)
         + QStringLiteral("）】");
 }
 
-QStringList chapterCaptions(const BankInfo &info, const QuestionCounts &counts)
+QStringList chapterNames(const BankInfo &info)
 {
     // Subject four's syllabus, in four parts as the dialog has four lines.
     static const QStringList subjectOne = { QStringLiteral("道路交通安全法律、法规和规章"),
@@ -66,7 +66,18 @@ QStringList chapterCaptions(const BankInfo &info, const QuestionCounts &counts)
     static const QStringList subjectFour = { QStringLiteral("安全行车、文明驾驶常识"),
         QStringLiteral("道路交通信号综合应用"), QStringLiteral("恶劣气候和复杂道路驾驶常识"),
         QStringLiteral("紧急避险与事故处置常识") };
-    const QStringList &names = isSubjectFour(info) ? subjectFour : subjectOne;
+    return isSubjectFour(info) ? subjectFour : subjectOne;
+}
+
+QStringList kindNames()
+{
+    return { QStringLiteral("文字题"), QStringLiteral("图片题"), QStringLiteral("选择题"),
+        QStringLiteral("判断题"), QStringLiteral("多选题") };
+}
+
+QStringList chapterCaptions(const BankInfo &info, const QuestionCounts &counts)
+{
+    const QStringList names = chapterNames(info);
     QStringList captions;
     for (int i = 0; i < 4; ++i)
         captions << caption(i, names.at(i), counts.chapters[i]);
@@ -75,9 +86,11 @@ QStringList chapterCaptions(const BankInfo &info, const QuestionCounts &counts)
 
 QStringList kindCaptions(const QuestionCounts &counts)
 {
-    return { caption(0, QStringLiteral("文字题"), counts.text),
-        caption(1, QStringLiteral("图片题"), counts.picture),
-        caption(2, QStringLiteral("选择题"), counts.choice),
-        caption(3, QStringLiteral("判断题"), counts.trueFalse),
-        caption(4, QStringLiteral("多选题"), counts.multiple) };
+    const QStringList names = kindNames();
+    const int kinds[]
+        = { counts.text, counts.picture, counts.choice, counts.trueFalse, counts.multiple };
+    QStringList captions;
+    for (int i = 0; i < names.size(); ++i)
+        captions << caption(i, names.at(i), kinds[i]);
+    return captions;
 }

@@ -30,6 +30,11 @@ QString programTitle(const BankInfo &info);
 // The exam window's title: "驾驶理论考试系统【小车类 （科目一）】" with the subject words.
 QString examWindowTitle(const BankInfo &info);
 
+// The names of the subject's four chapters (bigCategory 1 to 4).
+QStringList chapterNames(const BankInfo &info);
+// The names of the special kinds: 文字题, 图片题, 选择题, 判断题, 多选题.
+QStringList kindNames();
+
 // The chapter dialog's four radio buttons: "一、道路交通安全法律、法规和规章(337题)"
 // and so on, with the subject's chapter names and the bank's counts.
 QStringList chapterCaptions(const BankInfo &info, const QuestionCounts &counts);

@@ -9,19 +9,27 @@
 #include <cmath>
 #include <stdexcept>
 
-QString countdownStep(const QString &caption)
+int countdownSeconds(const QString &caption)
 {
     static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{1,2})$"));
     const QRegularExpressionMatch match = time.match(caption);
     const int minutes = match.hasMatch() ? match.captured(1).toInt() : -1;
     const int seconds = match.hasMatch() ? match.captured(2).toInt() : -1;
-    if (minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) {
+    if (minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+        return -1;
+    return minutes * 60 + seconds;
+}
+
+QString countdownStep(const QString &caption)
+{
+    const int shown = countdownSeconds(caption);
+    if (shown < 0) {
         const QString text
             = QStringLiteral("'00:") + caption + QStringLiteral("' is not a valid time");
         throw std::runtime_error(text.toStdString());
     }
     constexpr int kDay = 24 * 60 * 60;
-    const int left = (minutes * 60 + seconds - 1 + kDay) % kDay;
+    const int left = (shown - 1 + kDay) % kDay;
     return QStringLiteral("%1:%2")
         .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(left % 60, 2, 10, QLatin1Char('0'));
@@ -126,6 +134,27 @@ QString noticeRulesText(const ExamRules &rules, const PaperPlan &plan)
                     .arg(QString::number(percent, 'f', percent == std::floor(percent) ? 0 : 1));
     }
     return text;
+}
+
+QString unansweredText(const QVector<int> &positions)
+{
+    if (positions.isEmpty())
+        return QStringLiteral("全部试题均已作答。");
+    QStringList runs;
+    for (qsizetype i = 0; i < positions.size();) {
+        qsizetype end = i;
+        while (end + 1 < positions.size() && positions.at(end + 1) == positions.at(end) + 1)
+            ++end;
+        if (end - i >= 2) {
+            runs << QStringLiteral("%1～%2").arg(positions.at(i)).arg(positions.at(end));
+        } else {
+            for (qsizetype k = i; k <= end; ++k)
+                runs << QString::number(positions.at(k));
+        }
+        i = end + 1;
+    }
+    return QStringLiteral("尚有%1题未作答：第").arg(positions.size())
+        + runs.join(QStringLiteral("、")) + QStringLiteral("题");
 }
 
 int examScore(const QStringList &cellTexts)

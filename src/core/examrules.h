@@ -79,6 +79,15 @@ QString noticeRulesText(const ExamRules &rules, const PaperPlan &plan);
 // ("'00:<caption>' is not a valid time") for a caption that is no time.
 QString countdownStep(const QString &caption);
 
+// The seconds a countdown caption "mm:ss" shows (minutes 0 to 59); -1 for a
+// caption that is no such time.
+int countdownSeconds(const QString &caption);
+
+// What the hand-in confirmation says of the questions not yet answered, by
+// their numbers in the paper (ascending): "全部试题均已作答。", or
+// "尚有5题未作答：第3、7、61～63题" with runs of three or more as ranges.
+QString unansweredText(const QVector<int> &positions);
+
 // The number of card cells whose text holds the right mark "√".
 int examScore(const QStringList &cellTexts);
 // The points of the cells with the right mark, each cell worth points[i].

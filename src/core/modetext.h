@@ -13,6 +13,10 @@ inline const QString KindSequential = QStringLiteral("专项练习-顺序练习"
 inline const QString KindRandom = QStringLiteral("专项练习-随机练习");
 inline const QString WrongSequential = QStringLiteral("错题练习-顺序练习");
 inline const QString WrongRandom = QStringLiteral("错题练习-随机练习");
+// The lists handed over by the progress window (one exam's wrong questions)
+// and by the search (its matches).
+inline const QString ExamWrongSequential = QStringLiteral("考试错题-顺序练习");
+inline const QString SearchSequential = QStringLiteral("搜索练习-顺序练习");
 } // namespace ModeText
 
 // Whole-bank modes: card cells hold plain numbers that are also the ids.

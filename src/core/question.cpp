@@ -16,7 +16,23 @@ Question readQuestion(const ResultTable &row)
     q.answer = row.text(QStringLiteral("Answer"));
     q.userAnswer = row.text(QStringLiteral("userAnswer"));
     q.frequency = row.text(QStringLiteral("frequency"));
+    const QString explanation = QStringLiteral("explanation");
+    if (row.hasColumn(explanation))
+        q.explanation = row.text(explanation);
+    const QString source = QStringLiteral("source");
+    if (row.hasColumn(source))
+        q.source = row.text(source);
     return q;
+}
+
+QString explanationText(const Question &q)
+{
+    QStringList lines;
+    if (!trimControl(q.explanation).isEmpty())
+        lines << QStringLiteral("解析：") + q.explanation.trimmed();
+    if (!trimControl(q.source).isEmpty())
+        lines << QStringLiteral("出处：") + q.source.trimmed();
+    return lines.join(QLatin1Char('\n'));
 }
 
 static QString optionLines(const Question &q)

@@ -15,6 +15,10 @@ struct Question
     QString answer;
     QString userAnswer;
     QString frequency;
+    // The optional columns explanation and source: why the answer is right
+    // and where that comes from; empty when the bank does not have them.
+    QString explanation;
+    QString source;
 
     bool isChoice() const { return testType == QLatin1String("1"); }
     // Several right letters in ascending order ("ABD"), all to be chosen.
@@ -24,8 +28,14 @@ struct Question
     bool isTextQuestion() const { return testCategory == QLatin1String("1"); }
 };
 
-// Reads the current row (all columns as text; the picture separately).
+// Reads the current row (all columns as text; the picture separately); the
+// optional columns where the row has them.
 Question readQuestion(const ResultTable &row);
+
+// The explanation as the screens show it: "解析：" and the explanation, and
+// "出处：" and the source on a line of their own (lines end in "\n"); each
+// part only when the question has it, empty when it has neither.
+QString explanationText(const Question &q);
 
 // The practice label: number, ".(频率", frequency, ")", question, and for a
 // choice question the four options on their own lines; lines end in "\r".

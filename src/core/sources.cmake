@@ -17,6 +17,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/exampaper.h
     ${CMAKE_CURRENT_LIST_DIR}/examrules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/examrules.h
+    ${CMAKE_CURRENT_LIST_DIR}/history.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/history.h
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.h
     ${CMAKE_CURRENT_LIST_DIR}/maker.h
@@ -25,6 +27,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
     ${CMAKE_CURRENT_LIST_DIR}/pictureimport.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pictureimport.h
+    ${CMAKE_CURRENT_LIST_DIR}/progress.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progress.h
     ${CMAKE_CURRENT_LIST_DIR}/question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/question.h
     ${CMAKE_CURRENT_LIST_DIR}/questioncounts.cpp
@@ -35,6 +39,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/readiness.h
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.h
+    ${CMAKE_CURRENT_LIST_DIR}/searchindex.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/searchindex.h
     ${CMAKE_CURRENT_LIST_DIR}/searchtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/searchtext.h
     ${CMAKE_CURRENT_LIST_DIR}/startoptions.cpp

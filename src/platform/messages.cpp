@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -29,29 +30,51 @@ int widthForTitle(const QString &title)
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
 }
 
+QuestionRoutine &questionRoutine()
+{
+    static QuestionRoutine current;
+    return current;
+}
+
+// The question box on screen, if any.
+QPointer<QMessageBox> &openQuestion()
+{
+    static QPointer<QMessageBox> box;
+    return box;
+}
+
+// The boxes carry the program's name; window titles stay as designed.
+const QString kBoxTitle = QStringLiteral("驾校科目一理论模拟考试系统");
+
+// Boxes belong to the window the user is working in.
+QWidget *boxParent()
+{
+    QWidget *parent = QApplication::activeModalWidget();
+    return parent ? parent : QApplication::activeWindow();
+}
+
+void makeRoomForTitle(QMessageBox &box)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        grid->addItem(
+            new QSpacerItem(widthForTitle(kBoxTitle), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 void showBox(MessageKind kind, const QString &text)
 {
-    // Boxes belong to the window the user is working in.
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    // The boxes carry the program's name; window titles stay as designed.
-    const QString title = QStringLiteral("驾校科目一理论模拟考试系统");
     // The program's texts break lines with carriage returns.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     // The program's own messages (a score, a count) are plain boxes with an
     // OK button; an error carries the error sign.
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
-        shown, QMessageBox::Ok, parent);
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+        kBoxTitle, shown, QMessageBox::Ok, boxParent());
     // No picture on the button either: the style would give OK a tick.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-        grid->addItem(
-            new QSpacerItem(widthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-            grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    makeRoomForTitle(box);
     box.exec();
 }
 
@@ -78,4 +101,31 @@ void showMessage(const QString &text)
 void setMessageRoutine(MessageRoutine newRoutine)
 {
     routine() = std::move(newRoutine);
+}
+
+bool askQuestion(const QString &text, const QString &yes, const QString &no)
+{
+    if (questionRoutine())
+        return questionRoutine()(text);
+    QMessageBox box(QMessageBox::Question, kBoxTitle, text, QMessageBox::NoButton, boxParent());
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(noButton);
+    box.setEscapeButton(noButton);
+    makeRoomForTitle(box);
+    openQuestion() = &box;
+    box.exec();
+    openQuestion() = nullptr;
+    return box.clickedButton() == yesButton;
+}
+
+void withdrawQuestion()
+{
+    if (openQuestion())
+        openQuestion()->reject();
+}
+
+void setQuestionRoutine(QuestionRoutine newRoutine)
+{
+    questionRoutine() = std::move(newRoutine);
 }

@@ -16,3 +16,15 @@ void showMessage(const QString &text);
 
 // Replaces the routine; an empty function restores the QMessageBox one.
 void setMessageRoutine(MessageRoutine routine);
+
+// A question with two answers, as a modal box: true when the user chose yes.
+// no is the default button and Escape's; a box closed otherwise, or
+// withdrawn, answers no as well.
+bool askQuestion(const QString &text, const QString &yes, const QString &no);
+// Closes a question box that is open, as no would (the exam's time is up).
+void withdrawQuestion();
+
+// Where questions go; a test may answer them itself. An empty function
+// restores the QMessageBox one.
+using QuestionRoutine = std::function<bool(const QString &text)>;
+void setQuestionRoutine(QuestionRoutine routine);

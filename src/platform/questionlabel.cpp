@@ -46,6 +46,9 @@ void QuestionLabel::flowAround(const PictureBox *picture, const QWidget *answerR
             keepOut.append(picture->geometry().translated(-pos()));
         const int rowTop = answerRow->y() - 4 - y();
         keepOut.append(QRect(0, rowTop, width(), 100000));
+        for (const QWidget *control : m_alsoOver)
+            if (control->isVisibleTo(parentWidget()))
+                keepOut.append(control->geometry().translated(-pos()));
         return keepOut;
     });
 }

@@ -33,6 +33,9 @@ public:
     // one and stops 4 pixels above the answer row. Both controls share the
     // label's parent.
     void flowAround(const PictureBox *picture, const QWidget *answerRow);
+    // One more control over the box for flowAround, kept clear of while it
+    // is visible (the explanation). It shares the label's parent.
+    void flowAroundAlso(const QWidget *control) { m_alsoOver.append(control); }
     // The pixel size the last paint used (for tests and screenshots).
     int usedPixelSize() const { return m_usedPixelSize; }
     // How many characters of the text the last paint laid out (for tests).
@@ -53,6 +56,7 @@ private:
 
     QFont m_designedFont;
     KeepOut m_keepOut;
+    QVector<const QWidget *> m_alsoOver;
     int m_usedPixelSize = 0;
     qsizetype m_laidOutCharacters = 0;
 };

@@ -15,6 +15,8 @@ class TFrmQZMN1;
 class TFrmSubmit;
 class TFrmAbout;
 class TFrmQHTK;
+class TFrmHistory;
+class TFrmSearch;
 
 extern TFrmMain *FrmMain;
 extern TFrmQZMN2 *FrmQZMN2;
@@ -27,3 +29,5 @@ extern TFrmQZMN1 *FrmQZMN1;
 extern TFrmSubmit *FrmSubmit;
 extern TFrmAbout *FrmAbout;
 extern TFrmQHTK *FrmQHTK;
+extern TFrmHistory *FrmHistory;
+extern TFrmSearch *FrmSearch;

@@ -43,6 +43,12 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/about/AboutFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/bank/QHTKFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bank/QHTKFrm.h
+    ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm.h
+    ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm_exams.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm_review.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/search/SearchFrm.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/search/SearchFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/viewer/BigImgFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/viewer/BigImgFrm.h
 )

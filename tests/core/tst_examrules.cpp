@@ -30,6 +30,8 @@ private slots:
     void notice_data();
     void notice();
     void pointsScore();
+    void unanswered_data();
+    void unanswered();
 };
 
 void TestExamRules::countdownStep_data()
@@ -265,6 +267,28 @@ void TestExamRules::pointsScore()
     const QString right = examCellText("1", "7", CardMark::Right);
     const QString wrong = examCellText("2", "8", CardMark::Wrong);
     QCOMPARE(examScore({ right, wrong, right, QString() }, { 2, 2, 3 }), 5);
+}
+
+void TestExamRules::unanswered_data()
+{
+    QTest::addColumn<QVector<int>>("positions");
+    QTest::addColumn<QString>("text");
+    QVector<int> all;
+    for (int p = 1; p <= 100; ++p)
+        all << p;
+    QTest::newRow("none") << QVector<int> {} << "全部试题均已作答。";
+    QTest::newRow("one") << QVector<int> { 100 } << "尚有1题未作答：第100题";
+    QTest::newRow("two in a row stay apart") << QVector<int> { 3, 4 } << "尚有2题未作答：第3、4题";
+    QTest::newRow("runs of three become ranges")
+        << QVector<int> { 3, 7, 61, 62, 63 } << "尚有5题未作答：第3、7、61～63题";
+    QTest::newRow("the whole paper") << all << "尚有100题未作答：第1～100题";
+}
+
+void TestExamRules::unanswered()
+{
+    QFETCH(QVector<int>, positions);
+    QFETCH(QString, text);
+    QCOMPARE(unansweredText(positions), text);
 }
 
 QTEST_APPLESS_MAIN(TestExamRules)

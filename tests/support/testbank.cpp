@@ -283,6 +283,25 @@ QVariant bankValue(const QString &dbPath, const QString &sql)
     return result;
 }
 
+QString explanationOf(int id)
+{
+    return QStringLiteral("解析%1：此题依据交通法规作答。").arg(id);
+}
+
+QString sourceOf(int id)
+{
+    return QStringLiteral("《道路交通安全法》第%1条").arg(id);
+}
+
+void addExplanations(const QString &dbPath)
+{
+    bankExec(dbPath,
+        "alter table tb_test add column explanation TEXT;"
+        "alter table tb_test add column source TEXT;"
+        "update tb_test set explanation = '解析' || id || '：此题依据交通法规作答。',"
+        " source = '《道路交通安全法》第' || id || '条';");
+}
+
 void bankExec(const QString &dbPath, const QString &sql)
 {
     sqlite3 *db = nullptr;

@@ -61,6 +61,12 @@ QString createBank(const QString &dir, const QVector<QuestionRow> &rows);
 // Gives the bank a tb_info table with these rows (texts in code page 936).
 void setBankInfo(const QString &dbPath, const QMap<QString, QString> &info);
 
+// Gives the bank the optional columns explanation and source, filled for
+// every question: "解析<id>：…" and "《道路交通安全法》第<id>条".
+void addExplanations(const QString &dbPath);
+QString explanationOf(int id);
+QString sourceOf(int id);
+
 // Direct reads and writes for assertions, independent of the program's bank layer.
 QVariant bankValue(
     const QString &dbPath, const QString &sql); // first column of first row; text decoded from GBK

@@ -6,19 +6,23 @@
 // colour-blind eye or a grey print sees them; QT_SCALE_FACTOR draws them for
 // screens of higher resolution.
 #include "app/application.h"
+#include "core/examrules.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/speaker.h"
 #include "windows/about/AboutFrm.h"
 #include "windows/bank/QHTKFrm.h"
+#include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/exam/SubmitFrm.h"
+#include "windows/history/HistoryFrm.h"
 #include "windows/import/ImportPicFrm.h"
 #include "windows/main/MainFrm.h"
 #include "windows/scope/CTLXFrm.h"
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
+#include "windows/search/SearchFrm.h"
 #include "windows/viewer/BigImgFrm.h"
 
 #include <QApplication>
@@ -26,8 +30,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -154,11 +160,44 @@ bool saveExamWindows(const QString &outDir)
     ok = save(FrmBigImg, outDir, QStringLiteral("viewer-zoomed")) && ok;
     FrmBigImg->hide();
 
+    FrmSubmit->lblUnanswered->setText(unansweredText(FrmQZMN2->sg->unansweredPositions()));
     FrmSubmit->show();
     ok = save(FrmSubmit, outDir, QStringLiteral("exam-submit")) && ok;
     FrmSubmit->hide();
     FrmQZMN2->hide();
     FrmQZMN1->hide();
+    return ok;
+}
+
+// Two exams handed in, one with every second answer wrong, one all right:
+// the progress window on its three tabs, and the search for "安全带".
+bool saveProgressAndSearch(const QString &outDir)
+{
+    setMessageRoutine([](MessageKind, const QString &) {});
+    for (bool allRight : { false, true }) {
+        FrmQZMN2->show();
+        for (int n = 1; n <= FrmQZMN2->sg->paperSize(); ++n) {
+            FrmQZMN2->SelectCardCell(QString::number(n));
+            if (n <= 90)
+                answerExamQuestion(allRight || n % 2 == 1);
+        }
+        FrmQZMN2->lblTimeout->setText(allRight ? QStringLiteral("12:34") : QStringLiteral("03:10"));
+        FrmQZMN2->ScoreExam();
+    }
+    setMessageRoutine({});
+    FrmHistory->show();
+    bool ok = save(FrmHistory, outDir, QStringLiteral("history"));
+    FrmHistory->tabHistory->setCurrentIndex(1);
+    ok = save(FrmHistory, outDir, QStringLiteral("history-groups")) && ok;
+    FrmHistory->reviewExam(FrmHistory->exams().first().id);
+    FrmHistory->tabHistory->setCurrentIndex(2);
+    ok = save(FrmHistory, outDir, QStringLiteral("history-review")) && ok;
+    FrmHistory->hide();
+
+    FrmSearch->show();
+    FrmSearch->edtSearch->setText(QStringLiteral("安全带"));
+    ok = save(FrmSearch, outDir, QStringLiteral("search")) && ok;
+    FrmSearch->hide();
     return ok;
 }
 
@@ -268,6 +307,7 @@ int main(int argc, char **argv)
         dialog->hide();
     }
     ok = saveExamWindows(outDir) && ok;
+    ok = saveProgressAndSearch(outDir) && ok;
     if (argc == 4)
         ok = saveSubjectFour(outDir, four) && ok;
     destroyWindows();

@@ -62,6 +62,27 @@ int ExamCard::score() const
     return examScore(byPosition, m_points);
 }
 
+QVector<int> ExamCard::unansweredPositions() const
+{
+    QVector<int> positions;
+    for (int position = 1; position <= paperSize(); ++position) {
+        const QString text = cellAt(position);
+        if (!text.contains(kRightMark) && !text.contains(kWrongMark))
+            positions.append(position);
+    }
+    return positions;
+}
+
+QVector<ExamResult::Question> ExamCard::paperQuestions() const
+{
+    QVector<ExamResult::Question> paper;
+    for (int position = 1; position <= paperSize(); ++position) {
+        const QString text = cellAt(position);
+        paper.append({ readCell(text).id, m_points.at(position - 1), text.contains(kRightMark) });
+    }
+    return paper;
+}
+
 QStringList ExamCard::texts() const
 {
     QStringList all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/recordstore.h"
 #include "platform/cardgrid.h"
 
 #include <QStringList>
@@ -28,6 +29,11 @@ public:
 
     // The points of the questions whose cells hold the right mark.
     int score() const;
+    // The numbers of the questions whose cells hold no mark (not answered).
+    QVector<int> unansweredPositions() const;
+    // The paper in order: each question's id, points and whether its cell
+    // holds the right mark.
+    QVector<ExamResult::Question> paperQuestions() const;
     int passMark() const { return m_passMark; }
     int paperSize() const { return int(m_points.size()); }
 

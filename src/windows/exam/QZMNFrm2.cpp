@@ -11,6 +11,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "platform/readaloud.h"
@@ -19,6 +20,7 @@
 #include "windows/exam/ExamCard.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -251,6 +253,9 @@ void TFrmQZMN2::FormShow()
     // The bank's own rules, the described ones where it has none.
     const BankInfo info = openBankInfo();
     const ExamRules rules = examRules(info);
+    m_startedAt = QDateTime::currentDateTime();
+    m_minutes = rules.minutes;
+    m_underWay = true;
     setWindowTitle(examWindowTitle(info));
     lblTimeout->setText(rules.duration());
     tmTimeout->start(1000);
@@ -280,5 +285,19 @@ void TFrmQZMN2::hideEvent(QHideEvent *event)
     if (!event->spontaneous()) {
         tmTimeout->stop();
         m_readAloud->stop();
+        m_underWay = false;
     }
+}
+
+void TFrmQZMN2::closeEvent(QCloseEvent *event)
+{
+    // The close box (the window system's close) asks before an exam under
+    // way is given up; the program's own closing does not ask.
+    if (event->spontaneous() && m_underWay
+        && !askQuestion(QStringLiteral("放弃本次考试？"), QStringLiteral("放弃考试"),
+            QStringLiteral("继续考试"))) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "bank/recordstore.h"
 #include "platform/answerrow.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
@@ -25,7 +27,10 @@ class ReadAloud;
 //
 // Every showing starts a new exam (FormShow). The exam ends with its score
 // (ScoreExam: after "交卷" and its confirmation, or when the time is up) or
-// without one through the close box; either way the countdown stops.
+// without one through the close box, which asks first ("放弃本次考试？",
+// continuing the default); either way the countdown stops. Each answer and
+// every scored exam go into the learner's record (bank/recordstore.h); an
+// exam ended by the close box is not recorded.
 //
 // Its members are defined in the files named after it: QZMNFrm2.cpp (the
 // frame and its controls, the start of an exam), QZMNFrm2_answering.cpp,
@@ -121,6 +126,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -137,7 +143,15 @@ private:
     // The answer labels sized to their answers, the icons beside the given one.
     void fitAnswerLabels();
 
+    // The exam as the record keeps it, from its paper on the card.
+    ExamResult examResult(int score, bool passed) const;
+
     ReadAloud *m_readAloud = nullptr;
+    // The exam under way: when it started, the countdown's minutes; none
+    // once it is scored or closed.
+    bool m_underWay = false;
+    QDateTime m_startedAt;
+    int m_minutes = 0;
     // The question on screen, as the cell it was shown for reads (number and
     // id): an answer is taken only while that cell is current. Empty at the
     // start of an exam and while a display is under way.

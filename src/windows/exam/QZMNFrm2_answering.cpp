@@ -3,6 +3,7 @@
 #include "windows/exam/QZMNFrm2.h"
 
 #include "bank/bank.h"
+#include "bank/recordstore.h"
 #include "bank/statements.h"
 #include "core/cardtext.h"
 #include "core/examrules.h"
@@ -16,6 +17,7 @@
 #include "windows/forms.h"
 #include "windows/viewer/BigImgFrm.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 
@@ -90,9 +92,9 @@ void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
     if (ref.id.isEmpty() || ref.number != m_onScreenNumber || ref.id != m_onScreenId)
         return;
     // Both writes come first: a failed one is reported and leaves the
-    // screen and the card as they were.
-    StoreUserAnswer(ref.id, answer);
+    // screen and the card as they were. The answer goes in with its record.
     const bool right = lblAnswer->text() == answer;
+    StoreAnswerRecord(ref.id, answer, right, kExamRecordMode, QDateTime::currentDateTime());
     if (!right)
         MarkWrong(ref.id);
 

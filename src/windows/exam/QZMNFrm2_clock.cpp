@@ -2,6 +2,7 @@
 // the score.
 #include "windows/exam/QZMNFrm2.h"
 
+#include "bank/recordstore.h"
 #include "core/examrules.h"
 #include "platform/messages.h"
 #include "windows/exam/ExamCard.h"
@@ -10,6 +11,8 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
+#include <exception>
 
 void TFrmQZMN2::tmTimeoutTimer()
 {
@@ -17,22 +20,52 @@ void TFrmQZMN2::tmTimeoutTimer()
     if (lblTimeout->text() != QLatin1String(kTimeUp))
         return;
     tmTimeout->stop();
-    // Time is up while the confirmation is open: it closes as if the exam
-    // were to go on, and the paper is scored here, once.
+    // Time is up while the confirmation or the close box's question is
+    // open: it closes as if the exam were to go on, and the paper is scored
+    // here, once.
     FrmSubmit->withdraw();
+    withdrawQuestion();
     ScoreExam();
 }
 
 void TFrmQZMN2::btnSubmitClick()
 {
-    if (FrmSubmit->ask() == 1)
+    if (FrmSubmit->ask(unansweredText(sg->unansweredPositions())) == 1)
         ScoreExam();
 }
 
 void TFrmQZMN2::ScoreExam()
 {
     tmTimeout->stop();
+    m_underWay = false;
     const int score = sg->score();
-    showMessage(examResultText(score, examPassed(score, sg->passMark(), sg->paperSize())));
+    const bool passed = examPassed(score, sg->passMark(), sg->paperSize());
+    // The exam is in the record before its result shows. A record the bank
+    // refuses is reported after the result, and the exam ends all the same.
+    std::exception_ptr failure;
+    try {
+        StoreExamResult(examResult(score, passed));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    showMessage(examResultText(score, passed));
     close();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+ExamResult TFrmQZMN2::examResult(int score, bool passed) const
+{
+    ExamResult result;
+    result.startedAt = m_startedAt;
+    const int left = std::max(0, countdownSeconds(lblTimeout->text()));
+    result.secondsUsed = std::max(0, m_minutes * 60 - left);
+    result.score = score;
+    result.passMark = sg->passMark();
+    result.passed = passed;
+    result.minutes = m_minutes;
+    result.paper = sg->paperQuestions();
+    for (const ExamResult::Question &q : result.paper)
+        result.points += q.points;
+    return result;
 }

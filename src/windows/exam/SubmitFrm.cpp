@@ -1,10 +1,12 @@
 #include "windows/exam/SubmitFrm.h"
 
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/picturebox.h"
 #include "platform/windowplace.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -35,14 +37,28 @@ TFrmSubmit::TFrmSubmit(QWidget *parent)
     };
     btnSubmit = button("btnSubmit", QStringLiteral("确认提交"), 96);
     btnGOON = button("btnGOON", QStringLiteral("继续考试"), 240);
+    lblUnanswered = new QLabel(this);
+    lblUnanswered->setObjectName(QStringLiteral("lblUnanswered"));
+    lblUnanswered->setFont(tahomaFont(12));
+    setTextColor(lblUnanswered, kRed);
+    lblUnanswered->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblUnanswered->setWordWrap(true);
+    lblUnanswered->setGeometry(12, 404, kClientSize.width() - 24, 38);
 
     onSignal(btnSubmit, &QPushButton::clicked, this, &TFrmSubmit::btnSubmitClick);
     onSignal(btnGOON, &QPushButton::clicked, this, &TFrmSubmit::btnGOONClick);
 }
 
-int TFrmSubmit::ask()
+int TFrmSubmit::ask(const QString &unanswered)
 {
     isSubmit = 0;
+    // Two lines at most; the rest goes short, the whole text in the tip.
+    const QFontMetrics metrics(lblUnanswered->font());
+    const int room = 2 * lblUnanswered->width() - metrics.horizontalAdvance(QStringLiteral("……"));
+    lblUnanswered->setText(metrics.horizontalAdvance(unanswered) > room
+            ? metrics.elidedText(unanswered, Qt::ElideRight, room)
+            : unanswered);
+    lblUnanswered->setToolTip(unanswered);
     centreOnScreen(this);
     exec();
     return isSubmit;

@@ -43,6 +43,9 @@ constexpr int kTestTypeX = 503;
 constexpr int kAnswerWidth = 25;
 constexpr int kIconX = 201;
 
+// The explanation's pale ground, set apart from the window's.
+const QColor kExplainGround(0xFF, 0xF8, 0xDC);
+
 const QString kTikuCaption
     = QStringLiteral("【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】");
 
@@ -141,6 +144,8 @@ void TFrmMain::createControls()
     sbtnAbout = side("sbtnAbout", QStringLiteral("关于软件"), 490);
     // Below the designed column, in steps of 42.
     sbtnBank = side("sbtnBank", QStringLiteral("切换题库"), 544, 40);
+    sbtnHistory = side("sbtnHistory", QStringLiteral("学习记录"), 586, 40);
+    sbtnSearch = side("sbtnSearch", QStringLiteral("搜索题目"), 628, 40);
 
     // Question area
     lblTiku = label("lblTiku", kTikuCaption, 138, 90, font(), kDarkShadow);
@@ -219,6 +224,19 @@ void TFrmMain::createControls()
         "lblCorrectAnswerCaption", QStringLiteral("正确答案:____"), 119, 426, font(), kDarkShadow);
     lblAnswer = label("lblAnswer", QStringLiteral("A"), 176, 416, tahomaFont(19, true), kGreen);
     lblAnswer->resize(kAnswerWidth, lblAnswer->height());
+    lblExplain = new QLabel(this);
+    lblExplain->setObjectName(QStringLiteral("lblExplain"));
+    lblExplain->setFont(tahomaFont(13));
+    lblExplain->setWordWrap(true);
+    lblExplain->setMargin(4);
+    lblExplain->setTextFormat(Qt::PlainText);
+    lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblExplain->setAutoFillBackground(true);
+    QPalette paper = lblExplain->palette();
+    paper.setColor(QPalette::Window, kExplainGround);
+    paper.setColor(QPalette::WindowText, kDarkShadow);
+    lblExplain->setPalette(paper);
+    lblExplain->hide();
 
     // Options row and answer card
     lblAutoNext = label("lblAutoNext", QStringLiteral("0"), 362, 421, tahomaFont(16, true), kGreen);
@@ -250,8 +268,10 @@ void TFrmMain::createControls()
     tmAutoNext = new QTimer(this);
     tmAutoNext->setObjectName(QStringLiteral("tmAutoNext"));
 
-    // The question text flows around the picture and stops above the answer row.
+    // The question text flows around the picture and the explanation and
+    // stops above the answer row.
     lblQuestion->flowAround(imgTest, btnSaveWrong);
+    lblQuestion->flowAroundAlso(lblExplain);
 }
 
 void TFrmMain::connectControls()
@@ -269,6 +289,8 @@ void TFrmMain::connectControls()
     onSignal(sbtnQZMN, &QToolButton::clicked, this, &TFrmMain::sbtnQZMNClick);
     onSignal(sbtnAbout, &QToolButton::clicked, this, &TFrmMain::sbtnAboutClick);
     onSignal(sbtnBank, &QToolButton::clicked, this, &TFrmMain::sbtnBankClick);
+    onSignal(sbtnHistory, &QToolButton::clicked, this, &TFrmMain::sbtnHistoryClick);
+    onSignal(sbtnSearch, &QToolButton::clicked, this, &TFrmMain::sbtnSearchClick);
     onSignal(btnNext, &QPushButton::clicked, this, &TFrmMain::NextQuestion);
     onSignal(btnPre, &QPushButton::clicked, this, &TFrmMain::btnPreClick);
     onSignal(btnSaveWrong, &QPushButton::clicked, this, &TFrmMain::btnSaveWrongClick);
@@ -347,6 +369,8 @@ void TFrmMain::FormShow()
     fitAnswerLabels();
     lblCorrectAnswerCaption->hide();
     lblAnswer->hide();
+    lblExplain->clear();
+    lblExplain->hide();
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
     setModeText(QStringLiteral("顺序练习"));
@@ -405,5 +429,6 @@ void TFrmMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_anchors->apply(event->size());
+    placeExplanation();
     guarded([this] { FormResize(); });
 }

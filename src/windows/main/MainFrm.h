@@ -55,6 +55,9 @@ public:
     QToolButton *sbtnAbout = nullptr;
     // "切换题库": the banks beside the open one, to switch to.
     QToolButton *sbtnBank = nullptr;
+    // "学习记录": the learner's progress; "搜索题目": questions by their words.
+    QToolButton *sbtnHistory = nullptr;
+    QToolButton *sbtnSearch = nullptr;
 
     // Question area
     QLabel *lblTiku = nullptr;
@@ -84,6 +87,10 @@ public:
     QFrame *Bevel2 = nullptr;
     QLabel *lblCorrectAnswerCaption = nullptr;
     QLabel *lblAnswer = nullptr;
+    // The explanation of the answer and its source, shown with the correct
+    // answer where the bank has one; it stands over the foot of the question
+    // area, the question text flowing above it.
+    QLabel *lblExplain = nullptr;
 
     // Options row and answer card
     QLabel *lblAutoNext = nullptr;
@@ -149,6 +156,16 @@ public:
     void imgTestClick();
     void sbtnAboutClick();
 
+    // The progress window and the search: each may end in a list practice
+    // over the questions it chose (practiseList).
+    void sbtnHistoryClick();
+    void sbtnSearchClick();
+    // Starts a list practice under mode over these question ids, in this
+    // order, as a scope dialog's choice does: the stored answers cleared, the
+    // mode text set, the card filled and its first question shown. An empty
+    // list leaves an empty card and the question on screen.
+    void practiseList(const QString &mode, const QStringList &ids);
+
     // The bank: "切换题库", and the one place where the open bank changes
     // while the program runs (start-up chooses the first one in main()).
     // switchBank checks that path holds a question table, makes it the bank
@@ -180,6 +197,15 @@ private:
     // it; empty for a blank cell or a position past the card.
     QString idAt(int position) const;
     void clearAnswerDisplay();
+    // The correct answer and its explanation are shown while the reveal is
+    // on ("显示答案" pressed: the button reads "隐藏答案") and for a question
+    // on screen whose answer is wrong; hidden otherwise.
+    void showCorrectAnswer();
+    // lblExplain's place: on the answer row, from the question's left edge
+    // to the picture (or the answer row's right end), as high as its text.
+    void placeExplanation();
+    // The first question of the list just loaded on the card.
+    void showFirstOfList();
     AnswerButtons answerButtons() const;
     // The answer labels sized to their answers ("ABCD"), the icons beside
     // the given one.

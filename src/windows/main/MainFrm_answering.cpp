@@ -2,12 +2,14 @@
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
+#include "bank/recordstore.h"
 #include "core/cardtext.h"
 #include "core/modetext.h"
 #include "platform/picturebox.h"
 #include "windows/main/PracticeCard.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,20 +23,23 @@ void TFrmMain::AnswerQuestion(const QString &answer)
     // current: a cell whose question could not be shown takes none.
     if (ref.number != m_onScreen.number || ref.id != m_onScreen.id)
         return;
-    // Stored first: a write the bank refuses ends here, before anything shows it.
-    StoreUserAnswer(ref.id, answer);
+    const bool right = answer == lblAnswer->text();
+    const QString mode = modeText();
+    // Stored first, with its record: a write the bank refuses ends here,
+    // before anything shows it.
+    StoreAnswerRecord(ref.id, answer, right, mode, QDateTime::currentDateTime());
     lblUserAnswer->setText(answer);
     fitAnswerLabels();
 
-    const bool right = answer == lblAnswer->text();
     const CardMark mark = right ? CardMark::Right : CardMark::Wrong;
-    const QString mode = modeText();
     // A plain numbered cell stays plain; a cell with a hidden id keeps it.
     const bool plain = isWholeBankMode(mode) && !withoutMark(current).contains(QLatin1Char(','));
     sg->setCell(sg->col(), sg->row(),
         plain ? wholeBankCellText(ref.id, mark) : listCellText(ref.number, ref.id, mark));
     imgCorrect->setVisible(right);
     imgWrong->setVisible(!right);
+    // A wrong answer shows the right one, with its explanation.
+    showCorrectAnswer();
 
     if (right) {
         if (isWrongBookMode(mode))
@@ -70,6 +75,5 @@ void TFrmMain::btnShowCorrectAnswerClick()
 {
     const bool show = btnShowCorrectAnswer->text() == QStringLiteral("显示答案");
     btnShowCorrectAnswer->setText(show ? QStringLiteral("隐藏答案") : QStringLiteral("显示答案"));
-    lblCorrectAnswerCaption->setVisible(show);
-    lblAnswer->setVisible(show);
+    showCorrectAnswer();
 }

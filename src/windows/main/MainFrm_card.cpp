@@ -14,8 +14,12 @@ void TFrmMain::LoadQuestionList(const QString &idStatement, const QString &count
 {
     if (idStatement.isEmpty())
         return;
-    if (!sg->loadList(count, [&] { return QueryBank(idStatement); }))
-        return;
+    if (sg->loadList(count, [&] { return QueryBank(idStatement); }))
+        showFirstOfList();
+}
+
+void TFrmMain::showFirstOfList()
+{
     SelectCardCell(QStringLiteral("1"));
     const CellRef first = readCell(sg->currentText());
     ShowQuestion(first.number, first.id);

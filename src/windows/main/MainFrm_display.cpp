@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 void TFrmMain::ShowQuestion(const QString &number, const QString &id)
 {
@@ -41,6 +42,9 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     lblAnswer->setText(q.answer);
     lblUserAnswer->setText(q.userAnswer);
     fitAnswerLabels();
+    const QString explanation = explanationText(q);
+    lblExplain->setText(explanation);
+    lblExplain->setToolTip(explanation);
     m_onScreen = { number, id };
 
     switch (answerState(q.userAnswer, q.answer)) {
@@ -55,6 +59,7 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     case AnswerState::Unanswered:
         break;
     }
+    showCorrectAnswer();
 
     // A new question: the old one is no longer read, the new one maybe.
     m_readAloud->questionShown(readingText(q));
@@ -62,4 +67,28 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     imgTest->setImage(questionPicture(q, row));
     // Screen readers name the picture by the question's words.
     imgTest->setAccessibleName(imgTest->hasPicture() ? q.question : QString());
+}
+
+void TFrmMain::showCorrectAnswer()
+{
+    const bool revealed = btnShowCorrectAnswer->text() == QStringLiteral("隐藏答案");
+    const bool wrong = answerState(lblUserAnswer->text(), lblAnswer->text()) == AnswerState::Wrong;
+    const bool shown = revealed || wrong;
+    lblCorrectAnswerCaption->setVisible(shown);
+    lblAnswer->setVisible(shown);
+    // A bank without explanations shows none.
+    lblExplain->setVisible(shown && !lblExplain->text().isEmpty());
+    placeExplanation();
+    lblQuestion->update();
+}
+
+void TFrmMain::placeExplanation()
+{
+    constexpr int kMostHeight = 150;
+    const int left = lblQuestion->x();
+    const int bottom = btnSaveWrong->y() - 4;
+    const int right = imgTest->hasPicture() ? imgTest->x() - 6 : btnD->geometry().right();
+    const int width = std::max(100, right - left);
+    const int height = std::min(kMostHeight, lblExplain->heightForWidth(width));
+    lblExplain->setGeometry(left, bottom - height, width, height);
 }

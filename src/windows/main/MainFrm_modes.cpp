@@ -1,9 +1,11 @@
-// The practice modes of the side bar: the two whole-bank modes, and the
-// three that narrow practice to a scope (chapter, special kind, the
-// wrong-question book) through their dialogs.
+// The practice modes of the side bar: the two whole-bank modes, the three
+// that narrow practice to a scope (chapter, special kind, the wrong-question
+// book) through their dialogs, and the lists the progress window and the
+// search hand over.
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
+#include "bank/resulttable.h"
 #include "bank/statements.h"
 #include "core/modetext.h"
 #include "core/randomdraw.h"
@@ -61,4 +63,12 @@ void TFrmMain::sbtnZXLXClick()
 void TFrmMain::sbtnCTLXClick()
 {
     practiseScope(FrmCTLX);
+}
+
+void TFrmMain::practiseList(const QString &mode, const QStringList &ids)
+{
+    ClearUserAnswers();
+    setModeText(mode);
+    if (sg->loadList(QString::number(ids.size()), [&] { return idTable(ids); }))
+        showFirstOfList();
 }

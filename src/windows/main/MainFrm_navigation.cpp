@@ -59,6 +59,7 @@ void TFrmMain::clearAnswerDisplay()
     fitAnswerLabels();
     imgCorrect->hide();
     imgWrong->hide();
+    showCorrectAnswer();
 }
 
 void TFrmMain::restartAutoNextCount()
