@@ -284,6 +284,21 @@ void TestDemoBank::subjectFourFollowsFromItsFacts()
         const QString answer = column("Answer");
         const QString where = QString("question %1: %2").arg(id).arg(question);
         const QString testType = column("testType");
+        // The explanation states the true claim of the question's fact, or
+        // of each option's fact in option order, and nothing else.
+        QVERIFY2(!column("source").isEmpty(), qPrintable(where));
+        QString explanation = column("explanation");
+        QStringList stated;
+        if (explanation.startsWith(QStringLiteral("A. "))) {
+            explanation.chop(1);
+            for (const QString &part : explanation.split(QStringLiteral("；")))
+                stated << part.mid(3) + QStringLiteral("。");
+            QCOMPARE(stated.size(), 4);
+        } else {
+            stated << explanation;
+        }
+        for (const QString &claim : stated)
+            QVERIFY2(claims.value(claim, false), qPrintable(where + " " + claim));
         if (testType == "2") {
             QVERIFY2(claims.contains(question), qPrintable(where));
             QCOMPARE(answer, claims.value(question) ? QStringLiteral("对") : QStringLiteral("错"));

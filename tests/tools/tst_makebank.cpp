@@ -103,6 +103,8 @@ void TestMakeBank::counts_data()
     QTest::newRow("frequency 1 to 5") << "frequency between 1 and 5" << 902;
     QTest::newRow("no stored answer") << "userAnswer=''" << 902;
     QTest::newRow("wrong-question book empty") << "easyWrong=''" << 902;
+    QTest::newRow("every question explained") << "length(explanation) > 4" << 902;
+    QTest::newRow("every question has a source") << "length(source) > 4" << 902;
 }
 
 void TestMakeBank::counts()
@@ -214,7 +216,8 @@ void TestMakeBank::textIsValidCodePage()
 {
     const QStringList columns
         = { QStringLiteral("question"), QStringLiteral("optionA"), QStringLiteral("optionB"),
-              QStringLiteral("optionC"), QStringLiteral("optionD"), QStringLiteral("Answer") };
+              QStringLiteral("optionC"), QStringLiteral("optionD"), QStringLiteral("Answer"),
+              QStringLiteral("explanation"), QStringLiteral("source") };
     for (int id = 1; id <= 902; ++id) {
         for (const QString &column : columns) {
             const QByteArray bytes

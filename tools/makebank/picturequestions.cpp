@@ -1,6 +1,7 @@
 #include "picturequestions.h"
 
 #include "catalogue.h"
+#include "explanations.h"
 #include "scenes.h"
 #include "signs.h"
 
@@ -47,6 +48,7 @@ private:
         Question q = choiceQuestion(chapter, text, right, wrong, m_dice.below(4));
         q.picture = true;
         q.draw = m_framer.picture(subject);
+        explain(q, subject);
         return q;
     }
     Question pictureTruth(int chapter, const Subject &subject, const QString &text, bool truth)
@@ -54,7 +56,13 @@ private:
         Question q = truthQuestion(chapter, text, truth);
         q.picture = true;
         q.draw = m_framer.picture(subject);
+        explain(q, subject);
         return q;
+    }
+    static void explain(Question &q, const Subject &subject)
+    {
+        q.explanation = subjectExplanation(subject);
+        q.source = subjectSource(subject.kind);
     }
 
     // Up to count other subjects of the family that contrast with subject
@@ -149,6 +157,8 @@ void Builder::whichSign(const QVector<Subject> &signs)
         q.answer = slot;
         q.picture = true;
         q.draw = [four] { return signChoicePicture(four); };
+        q.explanation = QStringLiteral("图%1表示%2。").arg(slot + 1).arg(target.meaning);
+        q.source = subjectSource(PictureKind::Sign);
         m_pools.choice[2].append(q);
     }
 }

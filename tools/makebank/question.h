@@ -21,7 +21,8 @@ struct Question
     QVector<int> rightOptions; // multiple answers: the indexes of the right options, ascending
     bool truth = false; // true/false: whether the statement is right
     int frequency = 1; // 1..5
-    QString source; // text questions: the article(s) the question rests on
+    QString source; // the article(s) or standard the question rests on
+    QString explanation; // the true statement(s) behind the answer
     std::function<QImage()> draw; // a picture question's picture
 
     // "A".."D", "对" or "错"; the right letters of a multiple-answer question ("ABD").

@@ -1,5 +1,7 @@
 #include "textquestions.h"
 
+#include "explanations.h"
+
 #include <QSet>
 #include <stdexcept>
 #include <string>
@@ -24,6 +26,7 @@ Question withFact(Question q, const Fact &fact)
 {
     q.frequency = fact.frequency;
     q.source = fact.source;
+    q.explanation = sentence(filled(fact, fact.right));
     return q;
 }
 
@@ -87,11 +90,13 @@ QVector<Question> statementChoices(const QVector<Fact> &facts, int count, Dice &
         dice.shuffle(others);
         QStringList wrongOptions;
         QStringList wrongSources;
+        QStringList trueClaims;
         for (int j = 0; j < 3; ++j) {
             const Fact &other = facts.at(others.at(j));
             wrongOptions << (askRight ? filled(other, other.wrong.at(dice.below(3)))
                                       : filled(other, other.right));
             wrongSources << other.source;
+            trueClaims << filled(other, other.right);
         }
         const QString right = askRight ? filled(target, target.right)
                                        : filled(target, target.wrong.at(dice.below(3)));
@@ -108,10 +113,12 @@ QVector<Question> statementChoices(const QVector<Fact> &facts, int count, Dice &
                                   right, wrongOptions, slot),
             target);
         wrongSources.insert(slot, target.source);
+        trueClaims.insert(slot, filled(target, target.right));
         QStringList sources;
         for (int o = 0; o < 4; ++o)
             sources << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(wrongSources.at(o));
         q.source = sources.join(QStringLiteral("；"));
+        q.explanation = optionsExplanation(trueClaims);
         list.append(q);
     }
     return list;
@@ -173,10 +180,12 @@ QVector<Question> multipleQuestions(const QVector<Fact> &facts, int chapter, int
         dice.shuffle(order);
         QStringList shuffled;
         QVector<bool> shuffledRight;
+        QStringList factClaims;
         for (int o : order) {
             shuffled << options.at(o);
             shuffledRight << right.at(o);
             sources << shortFacts.at(o).source;
+            factClaims << filled(shortFacts.at(o), shortFacts.at(o).right);
         }
         QStringList key = shuffled;
         key.sort();
@@ -190,6 +199,7 @@ QVector<Question> multipleQuestions(const QVector<Fact> &facts, int chapter, int
         for (int o = 0; o < 4; ++o)
             named << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(sources.at(o));
         q.source = named.join(QStringLiteral("；"));
+        q.explanation = optionsExplanation(factClaims);
         list.append(q);
     }
     if (list.size() < count) {

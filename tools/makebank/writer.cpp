@@ -50,6 +50,7 @@ QuestionText rowOf(const Question &q, int id, const QString &picName)
     row.frequency = QString::number(q.frequency);
     row.picture = picName;
     row.source = q.source;
+    row.explanation = q.explanation;
     return row;
 }
 
