@@ -46,8 +46,17 @@ Reported reportedBy(const QStringList &lines)
 void verifyNothingLost(const QString &bank, const Reported &reported)
 {
     QCOMPARE(bankValue(bank, QStringLiteral("pragma integrity_check")).toString(), QString("ok"));
-    for (auto it = reported.answers.cbegin(); it != reported.answers.cend(); ++it)
+    for (auto it = reported.answers.cbegin(); it != reported.answers.cend(); ++it) {
         QCOMPARE(stored(bank, it.key(), "userAnswer"), it.value());
+        // The learner's record holds every answer the screen showed.
+        QVERIFY2(bankValue(bank,
+                     QStringLiteral("select count(*) from tb_answer where questionId=%1 and "
+                                    "answer=(select userAnswer from tb_test where id=%1)")
+                         .arg(it.key()))
+                    .toInt()
+                >= 1,
+            qPrintable(QStringLiteral("record of question %1").arg(it.key())));
+    }
     for (int id : reported.inBook)
         QCOMPARE(stored(bank, id, "easyWrong"), QString("Y"));
 }
