@@ -11,6 +11,14 @@ ChildProcess::ChildProcess(const QString &bankDir, const QStringList &arguments)
     m_process.setWorkingDirectory(bankDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Under the sanitizers: no leak check when a child exits. LeakSanitizer's
+    // stop-the-world tracer now and then crashes at the exit of these
+    // windowed processes on a loaded machine ("Tracer caught signal 11"),
+    // which reads as a failed child; the same windows' leaks are checked in
+    // the window suites, in process.
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+            env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(faultChildProgram(), arguments);
