@@ -59,7 +59,6 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     case AnswerState::Unanswered:
         break;
     }
-    showCorrectAnswer();
 
     // A new question: the old one is no longer read, the new one maybe.
     m_readAloud->questionShown(readingText(q));
@@ -67,6 +66,8 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     imgTest->setImage(questionPicture(q, row));
     // Screen readers name the picture by the question's words.
     imgTest->setAccessibleName(imgTest->hasPicture() ? q.question : QString());
+    // After the picture: the explanation keeps clear of this question's.
+    showCorrectAnswer();
 }
 
 void TFrmMain::showCorrectAnswer()

@@ -110,8 +110,14 @@ void TestRecords::answersKeptThroughModesAndRestarts()
     FrmMain->SelectCardCell("2");
     answerPractice(true);
     QCOMPARE(count(bank, "select count(*) from tb_answer"), 4);
-    QCOMPARE(count(bank, "select count(*) from tb_answer where questionId=2 and isRight=0"), 1);
-    QCOMPARE(count(bank, "select count(*) from tb_answer where questionId=2 and isRight=1"), 1);
+    // (The random practice's draw may be question 2 too: the rows are told
+    // apart by their order.)
+    QCOMPARE(bankValue(bank, "select questionId || '/' || isRight from tb_answer where id=2")
+                 .toString(),
+        QString("2/0"));
+    QCOMPARE(bankValue(bank, "select questionId || '/' || isRight from tb_answer where id=4")
+                 .toString(),
+        QString("2/1"));
     QCOMPARE(
         bankValue(bank, "select mode from tb_answer where id=1").toString(), QString("顺序练习"));
     QCOMPARE(
@@ -188,9 +194,13 @@ void TestRecords::explanationWithTheAnswer()
     FrmMain->btnNext->click();
     QCOMPARE(visible(FrmMain->lblAnswer), how == "reveal");
     QCOMPARE(visible(FrmMain->lblExplain), how == "reveal" && explained);
-    // Back on the wrong one, its answer shows again.
+    // Back on the wrong one, its answer shows again, its explanation clear
+    // of its picture although the question before had none.
     FrmMain->btnPre->click();
     QCOMPARE(visible(FrmMain->lblAnswer), answerShown);
+    QCOMPARE(visible(FrmMain->lblExplain), answerShown && explained);
+    if (visible(FrmMain->lblExplain))
+        QVERIFY(!FrmMain->lblExplain->geometry().intersects(FrmMain->imgTest->geometry()));
 }
 
 void TestRecords::scoredExamRecorded()
