@@ -85,6 +85,9 @@ void TFrmMain::showCorrectAnswer()
 
 void TFrmMain::placeExplanation()
 {
+    // Laid out only when shown: most questions are shown without it.
+    if (lblExplain->isHidden())
+        return;
     constexpr int kMostHeight = 150;
     const int left = lblQuestion->x();
     const int bottom = btnSaveWrong->y() - 4;
