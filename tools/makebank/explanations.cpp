@@ -21,6 +21,14 @@ QString optionsExplanation(const QStringList &trueClaims)
     return named.join(QStringLiteral("；")) + QStringLiteral("。");
 }
 
+QString optionSources(const QStringList &sources)
+{
+    QStringList named;
+    for (int o = 0; o < sources.size(); ++o)
+        named << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(sources.at(o));
+    return named.join(QStringLiteral("；"));
+}
+
 QString subjectExplanation(const Subject &subject)
 {
     QString what;

@@ -14,6 +14,8 @@ QString sentence(const QString &text);
 // Options judged against their facts: "A. …；B. …。", each option's true
 // claim in option order.
 QString optionsExplanation(const QStringList &trueClaims);
+// Each option's source in option order: "A：…；B：…".
+QString optionSources(const QStringList &sources);
 
 // What a picture's subject means, and what a driver does on meeting it.
 QString subjectExplanation(const Subject &subject);

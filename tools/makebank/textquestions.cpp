@@ -89,13 +89,13 @@ QVector<Question> statementChoices(const QVector<Fact> &facts, int count, Dice &
         others.removeOne(targetIndex);
         dice.shuffle(others);
         QStringList wrongOptions;
-        QStringList wrongSources;
+        QStringList sources;
         QStringList trueClaims;
         for (int j = 0; j < 3; ++j) {
             const Fact &other = facts.at(others.at(j));
             wrongOptions << (askRight ? filled(other, other.wrong.at(dice.below(3)))
                                       : filled(other, other.right));
-            wrongSources << other.source;
+            sources << other.source;
             trueClaims << filled(other, other.right);
         }
         const QString right = askRight ? filled(target, target.right)
@@ -112,12 +112,9 @@ QVector<Question> statementChoices(const QVector<Fact> &facts, int count, Dice &
                                            : QStringLiteral("下列说法中，错误的是？"),
                                   right, wrongOptions, slot),
             target);
-        wrongSources.insert(slot, target.source);
+        sources.insert(slot, target.source);
         trueClaims.insert(slot, filled(target, target.right));
-        QStringList sources;
-        for (int o = 0; o < 4; ++o)
-            sources << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(wrongSources.at(o));
-        q.source = sources.join(QStringLiteral("；"));
+        q.source = optionSources(sources);
         q.explanation = optionsExplanation(trueClaims);
         list.append(q);
     }
@@ -195,10 +192,7 @@ QVector<Question> multipleQuestions(const QVector<Fact> &facts, int chapter, int
         Question q = withFact(multipleQuestion(chapter, QStringLiteral("下列说法中，正确的有？"),
                                   shuffled, shuffledRight),
             shortFacts.at(order.first()));
-        QStringList named;
-        for (int o = 0; o < 4; ++o)
-            named << QStringLiteral("%1：%2").arg(QChar(u'A' + o)).arg(sources.at(o));
-        q.source = named.join(QStringLiteral("；"));
+        q.source = optionSources(sources);
         q.explanation = optionsExplanation(factClaims);
         list.append(q);
     }
