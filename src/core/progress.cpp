@@ -159,16 +159,19 @@ Readiness readinessFor(const QVector<QuestionHistory> &histories, const ExamRule
         return readiness;
     }
     QVector<double> chances;
-    QVector<int> points;
     chances.reserve(records.size());
-    for (int i = 0; i < records.size(); ++i) {
-        chances.append(questionChance(records.at(i), overall));
-        points.append(rules.pointsFor(histories.at(i).testType));
-    }
-    if (rules.uniformPoints())
+    for (const QuestionRecord &record : records)
+        chances.append(questionChance(record, overall));
+    if (rules.uniformPoints()) {
         readiness.chance
             = passChance({ { chances, rules.questions, rules.pointsChoice } }, plan.passMark);
-    else if (rules.questions <= kMostSimulatedQuestions)
+        return readiness;
+    }
+    QVector<int> points;
+    points.reserve(records.size());
+    for (const QuestionHistory &h : histories)
+        points.append(rules.pointsFor(h.testType));
+    if (rules.questions <= kMostSimulatedQuestions)
         readiness.chance = simulatedPassChance(chances, points, rules.questions, plan.passMark);
     else {
         QVector<ScoredChance> pool;

@@ -123,16 +123,26 @@ double approximatePassChance(
         score.mean += part.mean;
         score.variance += part.variance;
         score.third += part.third;
-        QVector<int> points;
-        points.reserve(pool.size());
+        int least = pool.first().points;
+        int most = least;
         for (const ScoredChance &q : pool) {
             step = std::gcd(step, q.points);
-            points.append(q.points);
+            least = std::min(least, q.points);
+            most = std::max(most, q.points);
         }
         // The most a part can score: its n questions of the most points.
-        std::nth_element(points.begin(), points.begin() + (n - 1), points.end(), std::greater<>());
-        for (int k = 0; k < n; ++k)
-            highest += points.at(k);
+        if (least == most) {
+            highest += qint64(n) * most;
+        } else {
+            QVector<int> points;
+            points.reserve(pool.size());
+            for (const ScoredChance &q : pool)
+                points.append(q.points);
+            std::nth_element(
+                points.begin(), points.begin() + (n - 1), points.end(), std::greater<>());
+            for (int k = 0; k < n; ++k)
+                highest += points.at(k);
+        }
     }
     if (passScore <= 0)
         return 1.0;
