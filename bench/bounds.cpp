@@ -121,6 +121,8 @@ void benchBoundedWork(const QString &root)
         { { QStringLiteral("examQuestions"), QStringLiteral("1000") },
             { QStringLiteral("passScore"), QStringLiteral("930") } },
         "readiness, 20,000 questions, a paper of 1,000");
+    benchReadiness(20000, { { QStringLiteral("examQuestions"), QStringLiteral("100000") } },
+        "readiness, 20,000 questions, a paper of 100,000 (all)");
     benchReadiness(1000000, {}, "readiness, 1,000,000 questions, the default paper");
     benchReadiness(902, {}, "readiness, 902 questions, the default paper (exact)");
     benchHistory(root);
