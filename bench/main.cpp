@@ -3,6 +3,7 @@
 // a long session takes. Run by `make bench`; never part of the test suite.
 #include "actions.h"
 #include "benchbank.h"
+#include "bounds.h"
 #include "children.h"
 #include "floors.h"
 #include "report.h"
@@ -176,6 +177,11 @@ int runBench(int argc, char **argv)
     QApplication app(argc, argv);
     applySkin();
     QTemporaryDir root;
+    // --bounds: the bounded work alone.
+    if (argc > 1 && std::strcmp(argv[1], "--bounds") == 0) {
+        benchBoundedWork(root.path());
+        return 0;
+    }
     const QVector<BenchBank> banks = prepareBanks(root.path());
     for (const BenchBank &bank : banks)
         std::printf("%s: %d questions, %d with pictures, chapter 1 of %d\n",
@@ -196,6 +202,7 @@ int runBench(int argc, char **argv)
         "start.\n\n");
     for (const BenchBank &bank : banks)
         sessionMemory(bank, root.path(), totals);
+    benchBoundedWork(root.path());
     std::printf("worst ratio %.2f, worst p95 %.1f ms, cold start %.0f ms, memory growth %.1f MB\n",
         totals.worstRatio, totals.worstP95, totals.coldStart, totals.memoryGrowth);
     return 0;

@@ -7,8 +7,16 @@
 bool holdBank()
 {
     BankLock &lock = programBankLock();
-    if (lock.take(BankFilePath()) != BankLock::Result::HeldByOther)
+    const QString bank = BankFilePath();
+    if (lock.take(bank) != BankLock::Result::HeldByOther)
         return true;
-    showErrorBox(bankHeldText(BankFilePath(), lock.holder()));
+    if (!lock.holderConfirmed()) {
+        if (!askQuestion(bankTakeOverText(bank, lock.holder()), QStringLiteral("接管题库"),
+                QStringLiteral("退出")))
+            return false;
+        if (lock.takeOver(bank) != BankLock::Result::HeldByOther)
+            return true;
+    }
+    showErrorBox(bankHeldText(bank, lock.holder()));
     return false;
 }

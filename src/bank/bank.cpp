@@ -3,6 +3,7 @@
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
 #include "bank/statements.h"
+#include "bank/workbudget.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +205,7 @@ BankConnection::BankConnection(const QString &path, Mode mode)
         throw BankError(QStringLiteral("Failed to open database \"%1\" : %2").arg(path, message));
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    WorkBudget::attach(m_db);
 }
 
 BankConnection::~BankConnection()
@@ -254,6 +256,7 @@ bool BankConnection::reopenUnchangeable()
     sqlite3_close_v2(m_db);
     m_db = unchangeable;
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    WorkBudget::attach(m_db);
     return true;
 }
 

@@ -11,4 +11,6 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/schema.h
     ${CMAKE_CURRENT_LIST_DIR}/statements.cpp
     ${CMAKE_CURRENT_LIST_DIR}/statements.h
+    ${CMAKE_CURRENT_LIST_DIR}/workbudget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/workbudget.h
 )

@@ -110,6 +110,12 @@ inline constexpr const char *kQuestionColumnsStatement
 inline constexpr const char *kExamsStatement
     = "select id, startedAt, secondsUsed, score, points, passMark, passed, questions, minutes"
       " from tb_exam order by id";
+// The newest exams, at most as many as the one parameter, oldest first; and
+// how many there are in all.
+inline constexpr const char *kNewestExamsStatement
+    = "select * from (select id, startedAt, secondsUsed, score, points, passMark, passed,"
+      " questions, minutes from tb_exam order by id desc limit ?) order by id";
+inline constexpr const char *kExamCountStatement = "select count(*) as n from tb_exam";
 // One exam's paper in the order asked, each question with its row of
 // tb_test (NULL when the bank no longer has it); the exam's id is the one
 // parameter. With explanation and source, also the optional columns of those

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "bank/workbudget.h"
 #include "core/bankinfo.h"
 #include "core/captions.h"
 
@@ -17,6 +18,9 @@ BankEntry entryFor(const QString &path)
 {
     BankEntry entry;
     entry.path = path;
+    // A file that does not answer in time (a view whose query never ends)
+    // is given up, so that one file cannot hold the list.
+    WorkBudget budget(kBankListBudgetMs);
     try {
         BankConnection bank(path);
         entry.questions = bank.query(QStringLiteral("select count(*) as n from tb_test"))
@@ -28,6 +32,8 @@ BankEntry entryFor(const QString &path)
         const QString last = error.text().section(QLatin1Char('\r'), -1);
         const qsizetype quoted = last.lastIndexOf(QLatin1String("\": "));
         entry.problem = quoted < 0 ? last : last.mid(quoted + 3);
+        if (budget.spent())
+            entry.problem = QStringLiteral("%1秒内没有读完，已放弃").arg(kBankListBudgetMs / 1000);
     }
     return entry;
 }

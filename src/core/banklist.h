@@ -17,7 +17,10 @@ struct BankEntry
 
 // The banks of folder by file name, and the open bank first when it lies
 // elsewhere. Each file is opened in passing to read its count and tb_info;
-// nothing is created or written.
+// nothing is created or written. A file whose reading takes longer than
+// kBankListBudgetMs (or more of the engine's memory than a bank needs) is
+// listed with that as its problem.
+inline constexpr int kBankListBudgetMs = 2000;
 QVector<BankEntry> listBanks(const QString &folder, const QString &openBank);
 
 // One line of the list: "科目四（60题）  kemu4.db", or the file's name and

@@ -12,12 +12,13 @@ bool bankHasTable(const QString &name)
     return n.text(QStringLiteral("n")).toInt() > 0;
 }
 
-QVector<ExamEntry> readExams()
+namespace {
+
+QVector<ExamEntry> examsOf(ResultTable rows)
 {
     QVector<ExamEntry> exams;
-    if (!bankHasTable(QStringLiteral("tb_exam")))
-        return exams;
-    for (ResultTable rows = QueryBank(QLatin1String(kExamsStatement)); !rows.eof(); rows.next()) {
+    exams.reserve(rows.rowCount());
+    for (; !rows.eof(); rows.next()) {
         ExamEntry e;
         e.id = rows.text(QStringLiteral("id")).toLongLong();
         e.startedAt = fromRecordTime(rows.text(QStringLiteral("startedAt")));
@@ -31,6 +32,29 @@ QVector<ExamEntry> readExams()
         exams.append(e);
     }
     return exams;
+}
+
+} // namespace
+
+QVector<ExamEntry> readExams()
+{
+    if (!bankHasTable(QStringLiteral("tb_exam")))
+        return {};
+    return examsOf(QueryBank(QLatin1String(kExamsStatement)));
+}
+
+QVector<ExamEntry> readNewestExams(int count)
+{
+    if (!bankHasTable(QStringLiteral("tb_exam")))
+        return {};
+    return examsOf(QueryBank(QLatin1String(kNewestExamsStatement), { count }));
+}
+
+int examCount()
+{
+    if (!bankHasTable(QStringLiteral("tb_exam")))
+        return 0;
+    return QueryBank(QLatin1String(kExamCountStatement)).text(QStringLiteral("n")).toInt();
 }
 
 bool ReviewItem::answered() const

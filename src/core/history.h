@@ -21,6 +21,11 @@ struct ExamEntry : ExamSummary
 
 // The scored exams, oldest first.
 QVector<ExamEntry> readExams();
+// The newest of them, at most count, oldest first: a long record is shown
+// by its newest exams, whatever its length.
+QVector<ExamEntry> readNewestExams(int count);
+// How many scored exams there are.
+int examCount();
 
 // One question of an exam's paper as it was answered.
 struct ReviewItem

@@ -39,6 +39,10 @@ QuestionCounts countsOf(const QVector<QuestionHistory> &histories)
     return counts;
 }
 
+// Larger papers of mixed points are approximated (approximatePassChance):
+// the simulation's work grows with the paper.
+constexpr int kMostSimulatedQuestions = 200;
+
 // The papers of size questions drawn from the whole pool, each question worth
 // its points: the share of simulated papers that reach passScore.
 double simulatedPassChance(
@@ -129,6 +133,9 @@ Readiness readinessFor(const QVector<QuestionHistory> &histories, const ExamRule
         readiness.answers += h.tries;
     }
     readiness.enough = readiness.answers >= kReadinessMinimumAnswers;
+    // Too few answers show no figure: nothing to compute.
+    if (!readiness.enough)
+        return readiness;
     const PaperPlan plan = planPaper(rules, countsOf(histories));
     if (plan.questions == 0)
         return readiness;
@@ -152,17 +159,27 @@ Readiness readinessFor(const QVector<QuestionHistory> &histories, const ExamRule
         return readiness;
     }
     QVector<double> chances;
-    QVector<int> points;
     chances.reserve(records.size());
-    for (int i = 0; i < records.size(); ++i) {
-        chances.append(questionChance(records.at(i), overall));
-        points.append(rules.pointsFor(histories.at(i).testType));
-    }
-    if (rules.uniformPoints())
+    for (const QuestionRecord &record : records)
+        chances.append(questionChance(record, overall));
+    if (rules.uniformPoints()) {
         readiness.chance
             = passChance({ { chances, rules.questions, rules.pointsChoice } }, plan.passMark);
-    else
+        return readiness;
+    }
+    QVector<int> points;
+    points.reserve(records.size());
+    for (const QuestionHistory &h : histories)
+        points.append(rules.pointsFor(h.testType));
+    if (rules.questions <= kMostSimulatedQuestions)
         readiness.chance = simulatedPassChance(chances, points, rules.questions, plan.passMark);
+    else {
+        QVector<ScoredChance> pool;
+        pool.reserve(chances.size());
+        for (int i = 0; i < chances.size(); ++i)
+            pool.append({ chances.at(i), points.at(i) });
+        readiness.chance = approximatePassChance({ pool }, { rules.questions }, plan.passMark);
+    }
     return readiness;
 }
 

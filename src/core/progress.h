@@ -48,7 +48,9 @@ AnswerCounts answerCounts(const QVector<QuestionHistory> &histories);
 // Exact where each part of the paper has one value a question (the
 // described rules, a mix of kinds); a paper drawn from the whole bank whose
 // kinds are worth different points is simulated (20,000 papers, a fixed
-// seed). A paper without questions has no chance.
+// seed). Large papers and pools are approximated (readiness.h), so the work
+// stays linear in the bank and the paper. A paper without questions has no
+// chance; too few answers (not enough) leave the chance uncomputed at 0.
 Readiness readinessFor(const QVector<QuestionHistory> &histories, const ExamRules &rules);
 
 // The figure as the progress window shows it: "58%", "<1%", ">99%", or

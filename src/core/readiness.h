@@ -12,10 +12,13 @@
 // (one right and one wrong answer added), so that a short record does not
 // claim certainty.
 //
-// The chance of passing is then computed exactly over the papers the bank's
-// rules draw: each part of the paper draws its questions at random, without
+// The chance of passing is then computed over the papers the bank's rules
+// draw: each part of the paper draws its questions at random, without
 // repetition, from its pool; the score is the sum of the points of the right
-// answers; the exam passes at the pass score.
+// answers; the exam passes at the pass score. Exact while that is cheap (the
+// described bank and papers of its size); beyond, the score's distribution
+// is approximated from its first three moments, which are exact, in time
+// linear in the pool and the paper.
 
 inline constexpr double kPriorAnswers = 2.0;
 // Fewer answers than this and the figure is "数据不足" (not enough data).
@@ -45,8 +48,27 @@ struct PaperPart
 
 // The chance that a paper made of these parts scores at least passScore.
 // A part that asks for more questions than its pool holds takes the whole
-// pool. Exact; the work grows with pool size x draw x draw.
+// pool. Exact while the sum of pool size x draw x draw stays under
+// kExactReadinessWork, approximated beyond (approximatePassChance).
 double passChance(const QVector<PaperPart> &parts, int passScore);
+
+inline constexpr double kExactReadinessWork = 2e7;
+
+// One question of a pool for the approximation: its chance of a right
+// answer and the points it is worth.
+struct ScoredChance
+{
+    double chance = 0;
+    int points = 1;
+};
+
+// The chance that a paper of draw questions from each pool (without
+// repetition) scores at least passScore, from the score's exact mean,
+// variance and skewness (a normal approximation with a skewness correction,
+// on the score's lattice). Within about a percentage point of the exact
+// figure for papers of a hundred questions and more; linear time.
+double approximatePassChance(
+    const QVector<QVector<ScoredChance>> &pools, const QVector<int> &draws, int passScore);
 
 // The distribution of a part's number of right answers: element k is the
 // chance of exactly k right answers.

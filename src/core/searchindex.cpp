@@ -3,6 +3,12 @@
 #include "bank/bank.h"
 #include "bank/statements.h"
 
+namespace {
+
+constexpr int kCaptionCharacters = 300;
+
+} // namespace
+
 SearchIndex SearchIndex::read()
 {
     SearchIndex index;
@@ -15,7 +21,11 @@ SearchIndex SearchIndex::read()
             rows.text(QStringLiteral("optionB")), rows.text(QStringLiteral("optionC")),
             rows.text(QStringLiteral("optionD")) };
         index.m_entries.append(searchEntry(id, question, options));
-        index.m_captions.insert(id, QStringLiteral("第%1题  ").arg(id) + question.simplified());
+        // A list line shows no more than fits on a screen.
+        const QString shown = searchedPart(question, kCaptionCharacters).simplified();
+        index.m_captions.insert(id,
+            QStringLiteral("第%1题  ").arg(id) + shown
+                + (question.size() > kCaptionCharacters ? QStringLiteral("…") : QString()));
     }
     return index;
 }

@@ -58,11 +58,20 @@ QString foldForSearch(const QString &text)
     return folded;
 }
 
+QString searchedPart(const QString &text, int characters)
+{
+    if (text.size() <= characters)
+        return text;
+    const qsizetype end
+        = characters > 0 && text.at(characters - 1).isHighSurrogate() ? characters - 1 : characters;
+    return text.left(end);
+}
+
 SearchEntry searchEntry(int id, const QString &question, const QStringList &options)
 {
-    QString text = question;
+    QString text = searchedPart(question);
     for (const QString &option : options)
-        text += QLatin1Char(' ') + option;
+        text += QLatin1Char(' ') + searchedPart(option);
     return { id, foldForSearch(text) };
 }
 

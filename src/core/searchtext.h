@@ -20,7 +20,16 @@ struct SearchEntry
     QString folded;
 };
 
-// The entry for a question: its text and its options, folded.
+// Of a text longer than this, the search compares and shows only its
+// beginning, so that a keystroke costs the same whatever one question holds.
+inline constexpr int kSearchedCharacters = 2000;
+
+// The first kSearchedCharacters characters of text (the whole text where it
+// is shorter), never ending between the halves of a surrogate pair.
+QString searchedPart(const QString &text, int characters = kSearchedCharacters);
+
+// The entry for a question: its text and its options (the searched part of
+// each), folded.
 SearchEntry searchEntry(int id, const QString &question, const QStringList &options);
 
 // The ids of the entries whose text holds every word of the query (words

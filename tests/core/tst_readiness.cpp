@@ -17,6 +17,37 @@ QVector<double> poolOf(int n, QuestionRecord record, const QVector<QuestionRecor
     return QVector<double>(n, questionChance(record, overallRate(all)));
 }
 
+// P(Binomial(n, p) >= k), summed exactly.
+double binomialTail(int n, double p, int k)
+{
+    double tail = 0;
+    for (int j = std::max(k, 0); j <= n; ++j)
+        tail += std::exp(std::lgamma(n + 1.0) - std::lgamma(j + 1.0) - std::lgamma(n - j + 1.0)
+            + j * std::log(p) + (n - j) * std::log1p(-p));
+    return tail;
+}
+
+// A pool whose questions take the chances in turn.
+QVector<double> mixedPool(int n, const QVector<double> &chances)
+{
+    QVector<double> pool;
+    for (int i = 0; i < n; ++i)
+        pool.append(chances.at(i % chances.size()));
+    return pool;
+}
+
+QVector<QVector<ScoredChance>> scoredPools(const QVector<PaperPart> &parts)
+{
+    QVector<QVector<ScoredChance>> pools;
+    for (const PaperPart &part : parts) {
+        QVector<ScoredChance> pool;
+        for (const double chance : part.chances)
+            pool.append({ chance, part.points });
+        pools.append(pool);
+    }
+    return pools;
+}
+
 } // namespace
 
 class TestReadiness : public QObject
@@ -28,6 +59,10 @@ private slots:
     void chancesFromRecords();
     void pointsAndSeveralParts();
     void aPartLargerThanItsPool();
+    void approximationAgreesWithTheExactFigure_data();
+    void approximationAgreesWithTheExactFigure();
+    void largePapersAreApproximated_data();
+    void largePapersAreApproximated();
 };
 
 void TestReadiness::drawingWithoutRepetitionIsHypergeometric()
@@ -93,6 +128,65 @@ void TestReadiness::aPartLargerThanItsPool()
     const double overall = overallRate({ { 10, 10 }, { 1, 0 } });
     QVERIFY(questionChance({ 1, 0 }, overall) > 0.5);
     QCOMPARE(questionChance({ 0, 0 }, overall), overall);
+}
+
+using Parts = QVector<PaperPart>;
+Q_DECLARE_METATYPE(Parts)
+
+void TestReadiness::approximationAgreesWithTheExactFigure_data()
+{
+    QTest::addColumn<Parts>("parts");
+    QTest::addColumn<int>("passScore");
+    QTest::newRow("the described paper, even chances")
+        << Parts { { QVector<double>(902, 0.9), 100, 1 } } << 90;
+    QTest::newRow("the described paper, uneven chances")
+        << Parts { { mixedPool(902, { 0.99, 0.95, 0.7, 0.9, 0.85 }), 100, 1 } } << 90;
+    QTest::newRow("a weak learner")
+        << Parts { { mixedPool(902, { 0.5, 0.9, 0.8 }), 100, 1 } } << 80;
+    QTest::newRow("almost sure") << Parts { { mixedPool(902, { 0.99, 1.0 }), 100, 1 } } << 100;
+    QTest::newRow("the whole pool drawn")
+        << Parts { { mixedPool(150, { 0.95, 0.6, 0.85 }), 150, 1 } } << 125;
+    QTest::newRow("three parts of two points") << Parts { { mixedPool(300, { 0.95, 0.9 }), 20, 2 },
+        { mixedPool(400, { 0.9, 0.98, 0.8 }), 22, 2 }, { mixedPool(100, { 0.7, 0.5 }), 8, 2 } }
+                                               << 90;
+}
+
+void TestReadiness::approximationAgreesWithTheExactFigure()
+{
+    QFETCH(Parts, parts);
+    QFETCH(int, passScore);
+    QVector<int> draws;
+    for (const PaperPart &part : parts)
+        draws.append(part.draw);
+    const double exact = passChance(parts, passScore);
+    const double approximate = approximatePassChance(scoredPools(parts), draws, passScore);
+    QVERIFY2(std::abs(approximate - exact) < 0.015,
+        qPrintable(QString("%1 against %2").arg(approximate).arg(exact)));
+}
+
+void TestReadiness::largePapersAreApproximated_data()
+{
+    QTest::addColumn<int>("pool");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<double>("chance");
+    QTest::addColumn<int>("passScore");
+    // Even chances: the paper's right answers are binomial however it is drawn.
+    QTest::newRow("20,000 questions, a paper of 1,000") << 20000 << 1000 << 0.9 << 900;
+    QTest::newRow("a paper of the whole bank") << 20000 << 20000 << 0.95 << 19000;
+    QTest::newRow("1,000,000 questions, the described paper") << 1000000 << 100 << 0.9 << 90;
+    QTest::newRow("1,000,000 questions, an easy pass") << 1000000 << 100 << 0.95 << 85;
+}
+
+void TestReadiness::largePapersAreApproximated()
+{
+    QFETCH(int, pool);
+    QFETCH(int, draw);
+    QFETCH(double, chance);
+    QFETCH(int, passScore);
+    const double figure = passChance({ { QVector<double>(pool, chance), draw, 1 } }, passScore);
+    const double exact = binomialTail(draw, chance, passScore);
+    QVERIFY2(std::abs(figure - exact) < 0.015,
+        qPrintable(QString("%1 against %2").arg(figure).arg(exact)));
 }
 
 QTEST_GUILESS_MAIN(TestReadiness)

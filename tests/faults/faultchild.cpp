@@ -27,8 +27,8 @@
 // the child takes the bank's lock as main() does, and ends at once ("held
 // elsewhere", status 1) when another program holds it.
 //
-// Every box the program shows is printed as "box error|message <text>",
-// with line breaks as "\n".
+// Every box the program shows is printed as "box error|message|question
+// <text>", with line breaks as "\n"; a question is answered no.
 #include "program.h"
 
 #include "app/application.h"
@@ -80,6 +80,11 @@ void printBoxes()
     setMessageRoutine([](MessageKind kind, const QString &text) {
         say(QStringLiteral("box ") + (kind == MessageKind::Error ? "error " : "message ")
             + oneLine(text));
+    });
+    // A question is printed and answered no.
+    setQuestionRoutine([](const QString &text) {
+        say(QStringLiteral("box question ") + oneLine(text));
+        return false;
     });
 }
 

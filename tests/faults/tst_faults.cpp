@@ -53,7 +53,7 @@ void verifyNothingLost(const QString &bank, const Reported &reported)
                      QStringLiteral("select count(*) from tb_answer where questionId=%1 and "
                                     "answer=(select userAnswer from tb_test where id=%1)")
                          .arg(it.key()))
-                    .toInt()
+                     .toInt()
                 >= 1,
             qPrintable(QStringLiteral("record of question %1").arg(it.key())));
     }
@@ -135,6 +135,7 @@ private slots:
     void lockIsWaitedFor();
     void lockedAtStartAnswersNothing();
     void walBankInReadOnlyFolder();
+    void walBankInReadOnlyFolderIsLocked();
     void secondProgramLeavesTheFirstAlone();
     void killedProgramsLockIsTakenOver();
     void twoInstancesOnOneBank();
@@ -349,6 +350,50 @@ void TestFaults::walBankInReadOnlyFolder()
     QCOMPARE(child.linesStartingWith("cell "), QStringList { "cell 2" });
     QCOMPARE(fileHash(dir.bankPath()), before);
     QVERIFY(!QFile::exists(dir.bankPath() + "-wal") && !QFile::exists(dir.bankPath() + "-shm"));
+}
+
+// The same folder, but with the log files there and writable: the bank can
+// be written, and the lock, which cannot be made beside the bank, is held in
+// the user's own folder. A second program is refused and clears nothing.
+void TestFaults::walBankInReadOnlyFolderIsLocked()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    bankExec(dir.bankPath(), "pragma journal_mode = wal");
+    // An open connection keeps the log files in being.
+    sqlite3 *keeper = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dir.bankPath()).constData(), &keeper), SQLITE_OK);
+    QCOMPARE(
+        sqlite3_exec(keeper, "select count(*) from tb_test", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    for (const char *log : { "-wal", "-shm" })
+        QVERIFY(QFile::setPermissions(dir.bankPath() + log, everyone));
+    QVERIFY(QFile::setPermissions(dir.bankPath(), everyone));
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readable));
+    ChildProcess first(dir.path(), { "placeholder", "--hold-bank", "--as-nobody" });
+    const bool firstStarted = first.readUntilLine("ready");
+    ChildProcess second(dir.path(), { "placeholder", "--hold-bank", "--as-nobody" });
+    const bool secondRefused = second.readUntilLine("held elsewhere");
+    second.finish();
+    first.send("go");
+    const bool firstFinished = first.finish();
+    QFile::setPermissions(dir.path(), readable | QFile::WriteOwner);
+    sqlite3_close(keeper);
+    QVERIFY(firstStarted && secondRefused && firstFinished);
+
+    QCOMPARE(second.process().exitCode(), 1);
+    const QStringList refused = errorBoxes(second);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(
+        refused.first().contains("正在被另一个运行中的本程序使用"), qPrintable(refused.first()));
+    QCOMPARE(errorBoxes(first), QStringList());
+    // The first program's answer stands.
+    QCOMPARE(bankValue(dir.bankPath(), "select userAnswer from tb_test where id=1").toString(),
+        QString("B"));
+    QVERIFY(!QFile::exists(dir.bankPath() + ".lock"));
 }
 
 // A second program started on a bank that a running one holds says so and

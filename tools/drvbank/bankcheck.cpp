@@ -54,6 +54,9 @@ public:
             checkTableKind(bank);
             if (!checkColumns(bank))
                 return;
+            // Counted first: a view that never ends is given up by the work
+            // budget before its rows fill memory.
+            bank.query(QStringLiteral("select count(*) from tb_test"));
             ResultTable rows = bank.query(QStringLiteral("select * from tb_test"));
             m_report.readable = true;
             checkIds(rows);

@@ -33,6 +33,9 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
         optional += QStringLiteral(", explanation");
     if (exported.columns.source)
         optional += QStringLiteral(", source");
+    // Counted first: a view that never ends is given up by the work budget
+    // before its rows fill memory.
+    bank.query(QStringLiteral("select count(*) from tb_test"));
     ResultTable rows = bank.query(QStringLiteral(
         "select id, bigCategory, testCategory, testType, question, optionA, optionB, optionC, "
         "optionD, Answer, frequency, picName, pic%1 from tb_test")

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "bank/workbudget.h"
 #include "bankbuild.h"
 #include "bankcheck.h"
 #include "bankexport.h"
@@ -58,6 +59,17 @@ void writeIntoFolder(const QDir &folder, const QString &fileName, const QByteArr
     file.setAutoRemove(false);
 }
 
+// Reading a bank from anyone is bounded: a view that never ends is given up
+// after this long, with the engine's memory held under WorkBudget's limit.
+constexpr int kReadBudgetMs = 20000;
+
+QString givenUpText()
+{
+    return QStringLiteral("读取超过%1秒，已放弃：tb_test 可能是没有尽头的视图 "
+                          "(gave up after %1 s: tb_test may be a view that never ends)")
+        .arg(kReadBudgetMs / 1000);
+}
+
 void writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -71,9 +83,12 @@ int runCheck(const Arguments &arguments, QTextStream &out, QTextStream &)
 {
     const QString bank
         = arguments.input.isEmpty() ? QString::fromLatin1(kBankFileName) : arguments.input;
+    WorkBudget budget(kReadBudgetMs);
     const CheckReport report = checkBank(QFileInfo(bank).absoluteFilePath());
     for (const QString &line : reportLines(report) + chapterLines(report))
         out << bank << ": " << line << '\n';
+    if (budget.spent())
+        out << bank << ": " << givenUpText() << '\n';
     out << bank << ": " << reportSummary(report) << '\n';
     return report.sound() ? 0 : 1;
 }
@@ -200,6 +215,7 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         err << "drvbank: " << arguments.output << ": the file name must end in .csv or .json\n";
         return 1;
     }
+    WorkBudget budget(kReadBudgetMs);
     try {
         const ExportedBank bank = exportBank(
             QFileInfo(arguments.input).absoluteFilePath(), !arguments.pictures.isEmpty());
@@ -224,7 +240,9 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         out << '\n';
     } catch (const BankError &error) {
         err << "drvbank: " << arguments.input << ": "
-            << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+            << (budget.spent() ? givenUpText()
+                               : QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')))
+            << '\n';
         return 1;
     }
     return 0;

@@ -69,7 +69,8 @@ public:
     void btnReviewClick();
     void btnPractiseWrongClick();
 
-    // The exams as read at the last showing, oldest first.
+    // The exams as read at the last showing (the newest ones of a long
+    // record), oldest first.
     const QVector<ExamEntry> &exams() const { return m_exams; }
     // Reviews the exam with that id (one of exams()).
     void reviewExam(qint64 examId);

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kExamIdRole = Qt::UserRole;
+// A long record is shown by its newest exams: nobody reads thousands of rows
+// at once, and the window opens at once whatever the record's length.
+constexpr int kShownExams = 200;
 
 QString usedText(int seconds)
 {
@@ -35,7 +38,7 @@ QTableWidgetItem *examItem(const QString &text, qint64 examId)
 
 void TFrmHistory::showExams()
 {
-    m_exams = readExams();
+    m_exams = readNewestExams(kShownExams);
     // Newest first; the newest is under review.
     sgExams->clearSelection();
     sgExams->setRowCount(int(m_exams.size()));
@@ -64,8 +67,11 @@ void TFrmHistory::showExams()
 void TFrmHistory::showScoreChart()
 {
     auto *chart = new QChart;
+    const int all = m_exams.size() < kShownExams ? int(m_exams.size()) : examCount();
     chart->setTitle(m_exams.isEmpty()
             ? QStringLiteral("还没有考试记录：参加一次全真模拟考试后，成绩显示在这里")
+            : all > m_exams.size()
+            ? QStringLiteral("模拟考试成绩（最近%1次，共%2次）").arg(m_exams.size()).arg(all)
             : QStringLiteral("模拟考试成绩"));
     if (!m_exams.isEmpty()) {
         auto *scores = new QLineSeries;

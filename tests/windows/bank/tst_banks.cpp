@@ -4,12 +4,13 @@
 // count the bank, and the exam's paper, countdown and pass mark follow it.
 #include "app/application.h"
 #include "bank/bank.h"
-#include "core/banklock.h"
 #include "core/banklist.h"
+#include "core/banklock.h"
 #include "core/cardtext.h"
 #include "core/examrules.h"
 #include "core/randomdraw.h"
 #include "files.h"
+#include "platform/messages.h"
 #include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
 #include "program.h"
@@ -24,6 +25,7 @@
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -152,6 +154,7 @@ private slots:
     void switchBanks();
     void switchToNoBank();
     void switchToAHeldBank();
+    void switchToABankLockedElsewhere();
 };
 
 void TestBanks::cleanup()
@@ -502,6 +505,34 @@ void TestBanks::switchToAHeldBank()
     QCOMPARE(BankFilePath(), dir.bankPath());
     QCOMPARE(programBankLock().bank(), dir.bankPath());
     QCOMPARE(FrmMain->lblQuestion->text(), before);
+    programBankLock().release();
+}
+
+// The bank to switch to carries a lock from another machine: the user is
+// asked, and stays on the bank unless they take it over.
+void TestBanks::switchToABankLockedElsewhere()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    const QString other = QDir(dir.path()).filePath("other.db");
+    QVERIFY(QFile::copy(dir.bankPath(), other));
+    writeFile(other + ".lock",
+        QByteArray::number(QCoreApplication::applicationPid()) + "\ndrvtrainer\nanother-machine\n");
+    startProgram();
+    QCOMPARE(programBankLock().take(dir.bankPath()), BankLock::Result::Taken);
+    QStringList asked;
+    for (const bool takeOver : { false, true }) {
+        setQuestionRoutine([&](const QString &text) {
+            asked << text;
+            return takeOver;
+        });
+        FrmMain->switchBank(other);
+        setQuestionRoutine({});
+        QCOMPARE(BankFilePath(), takeOver ? other : dir.bankPath());
+        QCOMPARE(programBankLock().bank(), takeOver ? other : dir.bankPath());
+    }
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked.first().contains("另一台电脑"), qPrintable(asked.first()));
     programBankLock().release();
 }
 

@@ -3,6 +3,7 @@
 // and the readiness, the failed exam's review and the practice of its wrong
 // questions; on a fixture bank and on the real-world one.
 #include "app/application.h"
+#include "bank/schema.h"
 #include "core/cardtext.h"
 #include "core/modetext.h"
 #include "platform/messages.h"
@@ -93,6 +94,7 @@ private slots:
     void emptyRecord();
     void twoExamsAndAPractice_data();
     void twoExamsAndAPractice();
+    void longRecordShowsTheNewest();
 };
 
 void TestHistory::cleanup()
@@ -229,6 +231,33 @@ void TestHistory::twoExamsAndAPractice()
     QVERIFY(FrmMain->lblQuestion->text().startsWith("1."));
     QCOMPARE(FrmMain->lblUserAnswer->text(), QString()); // a fresh start
     QVERIFY(log.errors.isEmpty());
+}
+
+// A record of more exams than anyone reads at once: the newest are listed
+// and charted, and the chart says how many there are in all.
+void TestHistory::longRecordShowsTheNewest()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(12));
+    bankExec(dir.bankPath(), kExamRecordSchema);
+    bankExec(dir.bankPath(),
+        "insert into tb_exam with recursive n(i) as (select 1 union all select i + 1 from n "
+        "where i < 250) select i, '2026-01-01 08:00:00', 600, i % 101, 100, 90, i % 101 >= 90, "
+        "100, 45 from n");
+    startProgram();
+    bool seen = false;
+    openHistory([&] {
+        seen = true;
+        QCOMPARE(FrmHistory->sgExams->rowCount(), 200);
+        QCOMPARE(FrmHistory->exams().size(), 200);
+        QCOMPARE(FrmHistory->exams().first().id, 51);
+        QCOMPARE(FrmHistory->exams().last().id, 250);
+        QCOMPARE(FrmHistory->sgExams->item(0, 1)->text(), QString::number(250 % 101));
+        QCOMPARE(
+            FrmHistory->chtScores->chart()->title(), QString("模拟考试成绩（最近200次，共250次）"));
+        FrmHistory->btnClose->click();
+    });
+    QVERIFY(seen);
 }
 
 QTEST_MAIN(TestHistory)

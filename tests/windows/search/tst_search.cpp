@@ -51,6 +51,7 @@ private slots:
     void matches();
     void practiseMatches();
     void realBank();
+    void hugeQuestion();
 };
 
 void TestSearch::cleanup()
@@ -138,6 +139,27 @@ void TestSearch::realBank()
     }
     QVERIFY(!expected.isEmpty());
     QCOMPARE(found, expected);
+}
+
+// A question of a million characters: found by the words it begins with,
+// and listed on one line of bounded length.
+void TestSearch::hugeQuestion()
+{
+    QVector<QuestionRow> rows = searchRows();
+    rows[3].question = "超长题目开头：夜间会车" + QString(1000000, QChar(0x8def)) + "结尾";
+    BankDir dir;
+    createBank(dir.path(), rows);
+    startProgram();
+    FrmSearch->show();
+    QCOMPARE(find("夜间会车"), QStringList { "4" });
+    const QString shown
+        = FrmSearch->lstSearch->model()->index(0, 0).data(Qt::DisplayRole).toString();
+    QVERIFY2(shown.startsWith("第4题  超长题目开头：夜间会车路路") && shown.endsWith("…"),
+        qPrintable(shown.left(40)));
+    QVERIFY2(shown.size() < 400, qPrintable(QString::number(shown.size())));
+    // Only the beginning of so long a text is searched.
+    QCOMPARE(find("路结尾"), QStringList {});
+    FrmSearch->hide();
 }
 
 QTEST_MAIN(TestSearch)
