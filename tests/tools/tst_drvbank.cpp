@@ -526,7 +526,10 @@ void TestDrvbank::messagesFollowTheLocale_data()
               "choice/4 true-false\n",
                 "" } },
         { "export", { "export", "drv2013.db", "-o", "out.csv", "--encoding", "gbk" }, 0,
-            { "out.csv: 8 道题，GBK (GB18030)\n", "" }, { "out.csv: 8 questions, GBK (GB18030)\n", "" } },
+            { "out.csv: 8 道题，GBK (GB18030)\n", "" },
+            { "out.csv: 8 questions, GBK (GB18030)\n", "" } },
+        { "import", { "import", "rows.csv", "--pictures", "pics", "-o", "new.db" }, 0,
+            { "new.db: 3 道题，2 张图片\n", "" }, { "new.db: 3 questions, 2 pictures\n", "" } },
         { "export refused", { "export", "drv2013.db", "-o", "out.txt" }, 1,
             { "", "drvbank: out.txt: 文件名要以 .csv 或 .json 结尾\n" },
             { "", "drvbank: out.txt: the file name must end in .csv or .json\n" } },
@@ -556,6 +559,8 @@ void TestDrvbank::messagesFollowTheLocale()
     QFETCH(QString, err);
     createBank(m_dir->path(), sampleRows(8));
     bankExec(path("drv2013.db"), "update tb_test set Answer='Z' where id=1");
+    writeFile(path("rows.csv"), kRows);
+    writePictures();
     const Run run = drvbank(arguments, m_dir->path(), locale);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.out.contains(out), qPrintable(run.out));

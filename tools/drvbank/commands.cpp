@@ -182,10 +182,10 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 
     try {
         const BuildResult built = buildBank(arguments.output, content);
-        out << arguments.output << ": " << built.questions << " questions";
+        QString summary = Drvbank::tr("%1 道题").arg(built.questions);
         if (pictures)
-            out << ", " << built.pictures << " pictures";
-        out << '\n';
+            summary += Drvbank::tr("，%1 张图片").arg(built.pictures);
+        out << arguments.output << ": " << summary << '\n';
     } catch (const BankError &error) {
         err << "drvbank: " << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' '))
             << '\n'

@@ -598,5 +598,9 @@ drvbank COMMAND --help describes a command.
         <source>请看 drvbank --help。</source>
         <translation>Try &apos;drvbank --help&apos;.</translation>
     </message>
+    <message>
+        <source>，%1 张图片</source>
+        <translation>, %1 pictures</translation>
+    </message>
 </context>
 </TS>
