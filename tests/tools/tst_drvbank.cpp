@@ -607,8 +607,8 @@ void TestDrvbank::cleanRemovesEveryLearnersTrace()
         QString("drv2013.db: answers (tb_answer): 7 removed\n"
                 "drv2013.db: exams (tb_exam): 2 removed\n"
                 "drv2013.db: exam papers' questions (tb_examquestion): 6 removed\n"
-                "drv2013.db: stored answers (userAnswer): 5 questions' cleared\n"
-                "drv2013.db: wrong-question book (easyWrong): 4 questions cleared\n"));
+                "drv2013.db: stored answers (userAnswer): cleared on 5 questions\n"
+                "drv2013.db: wrong-question book (easyWrong): 4 questions taken out\n"));
     QCOMPARE(bankValue(bank,
                  "select count(*) from sqlite_master where name in ('tb_answer', 'tb_exam', "
                  "'tb_examquestion')")

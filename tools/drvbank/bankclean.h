@@ -13,8 +13,6 @@ struct LearnerTraces
     qint64 examQuestions = 0; // rows of tb_examquestion
     qint64 storedAnswers = 0; // questions with a userAnswer
     qint64 wrongBook = 0; // questions in the wrong-question book
-
-    qint64 total() const { return answers + exams + examQuestions + storedAnswers + wrongBook; }
 };
 
 // Counts and removes every learner's trace from the bank at bankPath, in one

@@ -588,11 +588,11 @@ drvbank COMMAND --help describes a command.
     </message>
     <message>
         <source>存着的答案（userAnswer）：清掉 %1 道题的</source>
-        <translation>stored answers (userAnswer): %1 questions&apos; cleared</translation>
+        <translation>stored answers (userAnswer): cleared on %1 questions</translation>
     </message>
     <message>
         <source>错题本（easyWrong）：清掉 %1 道题</source>
-        <translation>wrong-question book (easyWrong): %1 questions cleared</translation>
+        <translation>wrong-question book (easyWrong): %1 questions taken out</translation>
     </message>
     <message>
         <source>请看 drvbank --help。</source>
