@@ -157,6 +157,11 @@ QString generalHelp()
         + documentationLines();
 }
 
+QString usageHint()
+{
+    return Drvbank::tr("请看 drvbank --help。");
+}
+
 Arguments parseArguments(const QStringList &arguments)
 {
     using Command = Arguments::Command;

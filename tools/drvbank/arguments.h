@@ -34,6 +34,8 @@ struct Arguments
 Arguments parseArguments(const QStringList &arguments);
 
 QString generalHelp();
+// The line after a usage mistake: where to read how drvbank is used.
+QString usageHint();
 
 // Where the text format's description (bank-format.md) and the template
 // are: the installed documentation folder beside the program's own prefix

@@ -18,8 +18,7 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const Arguments arguments = parseArguments(app.arguments().mid(1));
     if (!arguments.error.isEmpty()) {
-        err << "drvbank: " << arguments.error << '\n'
-            << Drvbank::tr("请看 drvbank --help。") << '\n';
+        err << "drvbank: " << arguments.error << '\n' << usageHint() << '\n';
         return 2;
     }
     switch (arguments.command) {
