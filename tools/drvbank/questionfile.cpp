@@ -3,6 +3,7 @@
 #include "csv.h"
 #include "textcoding.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -293,18 +294,19 @@ OptionalColumns columnsToWrite(const QVector<QuestionText> &questions, OptionalC
 
 QString columnOfHeader(const QString &header)
 {
-    const QString key = headerKey(header);
-    if (key.isEmpty())
-        return {};
-    for (const QString &column : kColumns) {
-        if (headerKey(column) == key)
-            return column;
-        for (const QString &word : kChineseColumns.value(column)) {
-            if (headerKey(word) == key)
-                return column;
+    // Every name and word as compared, once: a JSON file asks for each key
+    // of each question.
+    static const QHash<QString, QString> columnOf = [] {
+        QHash<QString, QString> names;
+        for (const QString &column : kColumns) {
+            names.insert(headerKey(column), column);
+            for (const QString &word : kChineseColumns.value(column))
+                names.insert(headerKey(word), column);
         }
-    }
-    return {};
+        return names;
+    }();
+    const auto asWritten = columnOf.constFind(header);
+    return asWritten != columnOf.cend() ? *asWritten : columnOf.value(headerKey(header));
 }
 
 QString chineseHeader(const QString &column)
@@ -448,8 +450,8 @@ QuestionFile readQuestionsJson(const QByteArray &bytes)
             continue;
         }
         const QJsonObject object = array.at(i).toObject();
-        for (const QString &key : object.keys()) {
-            const QString column = columnOfHeader(key);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString column = columnOfHeader(it.key());
             file.columns.explanation
                 = file.columns.explanation || column == QLatin1String("explanation");
             file.columns.source = file.columns.source || column == QLatin1String("source");
