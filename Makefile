@@ -10,10 +10,13 @@ CMAKE_ARGS ?=
 # Qt TextToSpeech (its header needs qt6-declarative-dev's QtQmlIntegration,
 # which Debian 12's qt6-speech-dev does not pull in) with speech-dispatcher,
 # whose espeak-ng speaks Mandarin. The progress window's charts: Qt Charts.
+# drvbank's translations: lrelease (qt6-l10n-tools) and Qt's CMake for it
+# (Qt6LinguistTools, in qt6-tools-dev).
 DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev \
                 fonts-noto-cjk fonts-dejavu-core sqlite3 qt6-charts-dev \
                 qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin \
-                speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+                speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
+                qt6-l10n-tools qt6-tools-dev
 
 .PHONY: deps configure build run demobank test test-sanitize test-fuzz bench screenshot install package clean
 

@@ -41,8 +41,13 @@ QString tikuCaption(const BankInfo &info, int questions)
 
 QString titleLine(const BankInfo &info)
 {
-    if (info.value(InfoName::Title).trimmed().isEmpty() && !info.has(InfoName::Subject))
+    const QString title = info.value(InfoName::Title).trimmed();
+    if (title.isEmpty() && !info.has(InfoName::Subject))
         return QStringLiteral("2013最新驾校科目一理论模拟考试系统");
+    // A title that already holds a word of the frame is a whole title: framed
+    // again, that word would stand twice ("驾校驾校随堂测验…").
+    if (title.contains(QStringLiteral("驾校")) || title.contains(QStringLiteral("考试系统")))
+        return title;
     return QStringLiteral("驾校") + subjectWords(info) + QStringLiteral("理论模拟考试系统");
 }
 

@@ -22,8 +22,9 @@ bool isSubjectFour(const BankInfo &info);
 QString tikuCaption(const BankInfo &info, int questions);
 
 // The program's title line (the header's Label2): "2013最新驾校科目一理论模拟考试系统"
-// for a bank that names neither title nor subject, else "驾校", the subject
-// words and "理论模拟考试系统".
+// for a bank that names neither title nor subject; a title that holds "驾校" or
+// "考试系统" as it stands (a whole title, "驾校随堂测验"); else "驾校", the
+// subject words and "理论模拟考试系统".
 QString titleLine(const BankInfo &info);
 // The main window's title: the title line and " - Vestrel软件".
 QString programTitle(const BankInfo &info);

@@ -53,6 +53,8 @@ class TestCaptions : public QObject
 private slots:
     void captions_data();
     void captions();
+    void titleLineFramesOnlySubjectWords_data();
+    void titleLineFramesOnlySubjectWords();
 };
 
 void TestCaptions::captions_data()
@@ -113,6 +115,40 @@ void TestCaptions::captions()
         programTitle(bank), examWindowTitle(bank) }
         + chapterCaptions(bank, counts) + kindCaptions(counts);
     QCOMPARE(actual, texts);
+}
+
+// The title line frames subject words, and never repeats a word of its frame
+// that a whole title already holds.
+void TestCaptions::titleLineFramesOnlySubjectWords_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no title, no subject: the designed line")
+        << Info() << "2013最新驾校科目一理论模拟考试系统";
+    QTest::newRow("subject words are framed")
+        << Info { { "title", "科目四" } } << "驾校科目四理论模拟考试系统";
+    QTest::newRow("a class quiz beginning with 驾校 as it stands")
+        << Info { { "title", "驾校随堂测验" } } << "驾校随堂测验";
+    QTest::newRow("blanks around a whole title go")
+        << Info { { "title", "  驾校随堂测验 " } } << "驾校随堂测验";
+    QTest::newRow("a school's name holding 驾校")
+        << Info { { "title", "东方驾校科目一练习" } } << "东方驾校科目一练习";
+    QTest::newRow("a whole title ending in 考试系统")
+        << Info { { "title", "科目四安全文明考试系统" }, { "subject", "4" } }
+        << "科目四安全文明考试系统";
+    QTest::newRow("the designed line as a title")
+        << Info { { "title", "2013最新驾校科目一理论模拟考试系统" } }
+        << "2013最新驾校科目一理论模拟考试系统";
+    QTest::newRow("words without the frame's are framed")
+        << Info { { "title", "随堂测验" } } << "驾校随堂测验理论模拟考试系统";
+}
+
+void TestCaptions::titleLineFramesOnlySubjectWords()
+{
+    QFETCH(Info, info);
+    QFETCH(QString, line);
+    QCOMPARE(::titleLine(BankInfo(info)), line);
+    QCOMPARE(programTitle(BankInfo(info)), line + " - Vestrel软件");
 }
 
 QTEST_APPLESS_MAIN(TestCaptions)

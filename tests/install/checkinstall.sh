@@ -88,7 +88,7 @@ check_tree() {
     # template, which imports into a sound bank as it is.
     if [ -x "$dir/bin/drvbank" ]; then
         local docs=$dir/share/doc/drvtrainer help
-        help=$("$dir/bin/drvbank" --help 2>&1)
+        help=$(LANGUAGE= LC_ALL=C LANG=C "$dir/bin/drvbank" --help 2>&1)
         grep -qF "The text format: $docs/bank-format.md" <<<"$help" \
             || fail "drvbank --help does not name $docs/bank-format.md: $help"
         grep -qF "or the files in $docs/template/" <<<"$help" \

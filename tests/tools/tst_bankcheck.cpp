@@ -2,6 +2,7 @@
 // on, on broken copies of it (one fault each), and on the real-world bank.
 #include "bankcheck.h"
 #include "testbank.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,8 @@ private slots:
     void missingFileIsNotCreated();
     void longListsAreShortened();
     void realBankHonestReport();
+    void countsSetAgainstThe2013BankOnly_data();
+    void countsSetAgainstThe2013BankOnly();
 
 private:
     QTemporaryDir m_dir;
@@ -45,6 +48,8 @@ private:
 
 void TestBankCheck::initTestCase()
 {
+    // The findings asserted below are the English ones.
+    useLanguageOf(QLocale(QLocale::English));
     QDir(m_dir.path()).mkdir("sound");
     m_sound = createBank(m_dir.filePath("sound"), designedRows());
 }
@@ -149,9 +154,6 @@ void TestBankCheck::brokenBanks_data()
            "refuses the bank";
     QTest::newRow("empty question") << QStringList { "update tb_test set question='' where id=5" }
                                     << "question 5: the question text is empty";
-    QTest::newRow("one question fewer")
-        << QStringList { "delete from tb_test where id=902" }
-        << "questions: 901 in the bank, 902 stated by the main window";
     QTest::newRow("a question in another chapter")
         << QStringList { "update tb_test set bigCategory=2 where id=1" }
         << "chapter 2 (交通信号): 270 in the bank, 269 stated by the chapter dialog";
@@ -357,6 +359,43 @@ void TestBankCheck::realBankHonestReport()
             "三、安全行车、文明驾驶基础知识(187题): 121 choice, 66 true/false; 187 text, 0 picture",
             "四、机动车驾驶操作相关基础知识(120题): 57 choice, 63 true/false; 104 text, 16 "
             "picture" }));
+}
+
+// Only a bank of the 2013 kind (no tb_info, 902 questions) is set against
+// that bank's counts; a class's few questions are nobody's copy of it.
+void TestBankCheck::countsSetAgainstThe2013BankOnly_data()
+{
+    QTest::addColumn<int>("questions"); // the designed bank cut to its first n
+    QTest::addColumn<bool>("withInfo");
+    QTest::addColumn<int>("notes");
+    QTest::newRow("the designed bank") << 902 << false << 0;
+    QTest::newRow("902 questions, chapters moved") << -902 << false << 2;
+    QTest::newRow("a class bank of 40") << 40 << false << 0;
+    QTest::newRow("901 questions") << 901 << false << 0;
+    QTest::newRow("902 questions, chapters moved, with tb_info") << -902 << true << 0;
+}
+
+void TestBankCheck::countsSetAgainstThe2013BankOnly()
+{
+    QFETCH(int, questions);
+    QFETCH(bool, withInfo);
+    QFETCH(int, notes);
+    QTemporaryDir dir;
+    const QString bank = QDir(dir.path()).filePath("drv2013.db");
+    QVERIFY(QFile::copy(m_sound, bank));
+    QFile::setPermissions(bank, QFile::ReadOwner | QFile::WriteOwner);
+    bankExec(bank, QString("delete from tb_test where id > %1").arg(qAbs(questions)));
+    if (questions < 0) // one question of chapter 1 moved to chapter 2
+        bankExec(bank,
+            "update tb_test set bigCategory=2 where id=(select min(id) from tb_test "
+            "where bigCategory=1)");
+    if (withInfo)
+        setBankInfo(bank, { { "title", "驾校随堂测验" } });
+    const CheckReport report = checkBank(bank);
+    QCOMPARE(report.problems(), 0);
+    QCOMPARE(report.notes(), notes);
+    QCOMPARE(reportLines(report).filter("2013").size(), notes > 0 ? notes + 1 : 0);
+    QCOMPARE(report.counts.questions, qAbs(questions));
 }
 
 QTEST_MAIN(TestBankCheck)

@@ -3,10 +3,12 @@
 // line. Plain functions, no bank.
 #include "arguments.h"
 #include "bank/codepage.h"
+#include "banktemplate.h"
 #include "csv.h"
 #include "infofile.h"
 #include "questionfile.h"
 #include "rowcheck.h"
+#include "translation.h"
 
 #include <QTest>
 
@@ -65,6 +67,13 @@ class TestBankFormat : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void headerWords_data();
+    void headerWords();
+    void headerWordsRefused_data();
+    void headerWordsRefused();
+    void jsonChineseKeys();
+    void templateHeaders();
     void infoFile_data();
     void infoFile();
     void csvFields_data();
@@ -649,6 +658,30 @@ void TestBankFormat::arguments_data()
                                        << ""
                                        << ""
                                        << "unknown option \"-o\"";
+    QTest::newRow("clean a bank") << QStringList { "clean", "a.db" } << int(C::Clean) << "a.db"
+                                  << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("clean without a bank") << QStringList { "clean" } << int(C::Clean) << ""
+                                          << ""
+                                          << ""
+                                          << "the bank is missing";
+    QTest::newRow("template with Chinese headers")
+        << QStringList { "template", "dir", "--headers", "zh" } << int(C::Template) << "dir"
+        << ""
+        << ""
+        << "";
+    QTest::newRow("headers neither en nor zh")
+        << QStringList { "template", "dir", "--headers=fr" } << int(C::Template) << ""
+        << ""
+        << ""
+        << "--headers is en or zh, not \"fr\"";
+    QTest::newRow("headers only for the template")
+        << QStringList { "export", "a.db", "-o", "x.csv", "--headers", "zh" } << int(C::Export)
+        << ""
+        << ""
+        << ""
+        << "unknown option \"--headers\"";
     QTest::newRow("two inputs") << QStringList { "export", "a.db", "b.db", "-o", "x.csv" }
                                 << int(C::Export) << ""
                                 << "x.csv"
@@ -675,6 +708,131 @@ void TestBankFormat::arguments()
     QCOMPARE(parsed.pictures, pictures);
     if (parsed.command == Arguments::Command::Help)
         QVERIFY(parsed.helpText.startsWith("Usage: drvbank"));
+    QCOMPARE(parsed.headers == HeaderWords::Chinese, arguments.contains("zh"));
+}
+
+// The messages asserted below are the English ones.
+void TestBankFormat::initTestCase()
+{
+    useLanguageOf(QLocale(QLocale::English));
+}
+
+// A teacher's sheet names its columns in English or in Chinese, as words
+// come: each header line reads the same two questions.
+void TestBankFormat::headerWords_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("English") << QByteArray(
+        "id,chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,picture,"
+        "explanation");
+    QTest::newRow("English in any letter case") << QByteArray(
+        "ID,Chapter,KIND,Question,OPTIONA,optionb,OptionC,optionD,Answer,FREQUENCY,Picture,"
+        "Explanation");
+    QTest::newRow("the teacher's Chinese sheet")
+        << QByteArray("序号,章节,题型,题目,选项A,选项B,选项C,选项D,答案,频率,图片,解析");
+    QTest::newRow("other Chinese words")
+        << QByteArray("编号,章,类型,试题,A,B,C,D,正确答案,频率,图片,解析");
+    QTest::newRow("题号 and 题干, lower-case letters")
+        << QByteArray("题号,章节,题型,题干,a,b,选项c,选项d,答案,频率,图片,解析");
+    QTest::newRow("full-width letters and blanks")
+        << QByteArray(" 序号 ,章节,题型,题目,选项 Ａ,选项Ｂ,Ｃ,选项 D ,答案,频率,图片, 解析");
+    QTest::newRow("English and Chinese mixed")
+        << QByteArray("id,章节,kind,题目,optionA,选项B,C,optionD,答案,frequency,图片,explanation");
+}
+
+void TestBankFormat::headerWords()
+{
+    QFETCH(QByteArray, header);
+    const QuestionFile file = readQuestionsCsv(header
+        + "\n1,1,单选,题目一,甲,乙,丙,丁,a,3,,解析一\n"
+          "2,2,判断,题目二,,,,,对,1,P1,\n");
+    QCOMPARE(problemsText(file), QString());
+    QVERIFY(file.columns.explanation);
+    QVERIFY(!file.columns.source);
+    QCOMPARE(file.questions.size(), 2);
+    const QuestionText &choice = file.questions.at(0);
+    QCOMPARE(choice.id, QString("1"));
+    QCOMPARE(choice.chapter, QString("1"));
+    QCOMPARE(choice.question, QStringLiteral("题目一"));
+    QCOMPARE(QStringList(choice.options.begin(), choice.options.end()),
+        QStringList({ "甲", "乙", "丙", "丁" }));
+    QCOMPARE(choice.frequency, QString("3"));
+    QCOMPARE(choice.explanation, QStringLiteral("解析一"));
+    const QuestionText &trueFalse = file.questions.at(1);
+    QCOMPARE(trueFalse.answer, QStringLiteral("对"));
+    QCOMPARE(trueFalse.picture, QString("P1"));
+    // Every row as sound as with the English names.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(::rowProblems(file.questions.at(i), i + 1), QStringList());
+    QCOMPARE(bankQuestion(choice, 1).testType, 1);
+    QCOMPARE(bankQuestion(trueFalse, 2).testType, 2);
+}
+
+void TestBankFormat::headerWordsRefused_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a column under both names")
+        << QByteArray("章节,题型,题目,question,选项A,选项B,选项C,选项D,答案,频率,图片")
+        << "question: 这一列出现了两次";
+    QTest::newRow("a missing column names its Chinese words")
+        << QByteArray("章节,题型,题目,选项A,选项B,选项C,选项D,频率,图片")
+        << "answer: 缺少这一列，列名写作 answer 或“答案”“正确答案”";
+    QTest::newRow("a word that is no column's")
+        << QByteArray("章节,题型,题目,选项A,选项B,选项C,选项D,答案,频率,图片,难度")
+        << "K 列的列名“难度”不是 drvbank 认识的列";
+}
+
+void TestBankFormat::headerWordsRefused()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, why);
+    const QuestionFile file = readQuestionsCsv(header + "\n1,单选,题目,甲,乙,丙,丁,A,1,\n");
+    QVERIFY2(problemsText(file).contains(why), qPrintable(problemsText(file)));
+    QVERIFY(file.questions.isEmpty());
+}
+
+void TestBankFormat::jsonChineseKeys()
+{
+    const QuestionFile file = readQuestionsJson(
+        "[{\"序号\": 1, \"章节\": 2, \"题型\": \"多选\", \"题目\": \"题目一\", \"选项\": "
+        "[\"甲\", "
+        "\"乙\", \"丙\", \"丁\"], \"正确答案\": \"ABD\", \"频率\": 4, \"图片\": \"P1\", \"出处\": "
+        "\"第一条\"},\n{\"章节\": 1, \"kind\": \"choice\", \"题目\": \"q\", \"question\": \"q\", "
+        "\"options\": [\"a\", \"b\", \"c\", \"d\"], \"answer\": \"A\"}]");
+    QCOMPARE(file.questions.size(), 1);
+    const QuestionText &q = file.questions.first();
+    QCOMPARE(q.chapter, QString("2"));
+    QCOMPARE(q.question, QStringLiteral("题目一"));
+    QCOMPARE(q.options[3], QStringLiteral("丁"));
+    QCOMPARE(q.answer, QString("ABD"));
+    QCOMPARE(q.frequency, QString("4"));
+    QCOMPARE(q.picture, QString("P1"));
+    QCOMPARE(q.source, QStringLiteral("第一条"));
+    QVERIFY(file.columns.source);
+    QVERIFY(!file.columns.explanation);
+    QCOMPARE(::rowProblems(q, 1), QStringList());
+    QCOMPARE(problemsText(file),
+        QString("2: question: 这个字段出现了两次 (the field \"question\" "
+                "appears twice)"));
+}
+
+// The template's header line in either words; the same questions behind it.
+void TestBankFormat::templateHeaders()
+{
+    const QByteArray english = templateFiles(TextEncoding::Utf8).first().bytes;
+    const QByteArray chinese
+        = templateFiles(TextEncoding::Utf8, HeaderWords::Chinese).first().bytes;
+    QVERIFY(english.startsWith("id,chapter,kind,question,optionA,optionB,optionC,optionD,answer,"
+                               "frequency,picture,explanation,source\n"));
+    QVERIFY(chinese.startsWith(
+        QString("序号,章节,题型,题目,选项A,选项B,选项C,选项D,答案,频率,图片,解析,出处\n")
+            .toUtf8()));
+    QCOMPARE(chinese.mid(chinese.indexOf('\n')), english.mid(english.indexOf('\n')));
+    const QuestionFile read = readQuestionsCsv(chinese);
+    QCOMPARE(problemsText(read), QString());
+    QCOMPARE(read.questions.size(), readQuestionsCsv(english).questions.size());
+    QVERIFY(read.columns.explanation && read.columns.source);
 }
 
 void TestBankFormat::infoFile_data()

@@ -5,6 +5,7 @@
 // exam rules and multiple-answer questions.
 #include "questionfile.h"
 #include "testbank.h"
+#include "toollocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@ struct Run
 Run run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
+    // The messages asserted are the English ones.
+    process.setProcessEnvironment(localeEnvironment(kEnglishLocale));
     process.setProgram(program);
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);

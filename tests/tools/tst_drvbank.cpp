@@ -1,8 +1,11 @@
 // drvbank run as a maintainer runs it: its exit codes and messages, the round
 // trip text -> bank -> text -> bank, refused rows with their line numbers,
 // and that a refused import writes nothing.
+#include "bank/schema.h"
+#include "core/banklock.h"
 #include "files.h"
 #include "testbank.h"
+#include "toollocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +21,12 @@ struct Run
     QString err;
 };
 
-Run drvbank(const QStringList &arguments, const QString &workingDir = QString())
+// drvbank run under a locale: English unless the test asks for another.
+Run drvbank(const QStringList &arguments, const QString &workingDir = QString(),
+    const QString &locale = kEnglishLocale)
 {
     QProcess process;
+    process.setProcessEnvironment(localeEnvironment(locale));
     process.setProgram(QStringLiteral(DRVBANK_EXE));
     process.setArguments(arguments);
     if (!workingDir.isEmpty())
@@ -86,6 +92,10 @@ private slots:
     void multipleAndRulesRoundTrip();
     void badRulesRefusedWithTheirLine();
     void realBankRoundTrip();
+    void messagesFollowTheLocale_data();
+    void messagesFollowTheLocale();
+    void cleanRemovesEveryLearnersTrace();
+    void cleanRefusesAHeldBank();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -321,11 +331,10 @@ void TestDrvbank::checkReportsAndExits()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.out.contains("drv2013.db: question 1: the answer \"Z\" is not A, B, C or D"),
         qPrintable(run.out));
-    QVERIFY(
-        run.out.contains("drv2013.db: questions: 12 in the bank, 902 stated by the main window"));
+    // A class's few questions are no copy of the 2013 bank: no notes on its counts.
+    QVERIFY2(!run.out.contains("stated by"), qPrintable(run.out));
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.last().startsWith("drv2013.db: 1 problem, 9 notes; 12 questions"),
-        qPrintable(run.out));
+    QVERIFY2(lines.last().startsWith("drv2013.db: 1 problem; 12 questions"), qPrintable(run.out));
     QCOMPARE(run.err, QString());
 
     const Run missing = drvbank({ "check", "absent.db" }, m_dir->path());
@@ -473,6 +482,180 @@ void TestDrvbank::realBankRoundTrip()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, path("real.db") + ": 902 questions, 239 pictures\n");
     QCOMPARE(dump(path("real.db")), dump(source));
+}
+
+void TestDrvbank::messagesFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // what stdout holds
+    QTest::addColumn<QString>("err"); // what stderr holds; empty: nothing
+
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *chinese[2]; // out, err
+        const char *english[2];
+    } commands[] = {
+        { "help", { "--help" }, 0, { "用法：drvbank 命令 ...\n\n训练程序题库", "" },
+            { "Usage: drvbank COMMAND ...\n\nTools for the trainer's question bank", "" } },
+        { "command help", { "check", "--help" }, 0, { "用法：drvbank check [题库]", "" },
+            { "Usage: drvbank check [BANK]", "" } },
+        { "usage mistake", { "merge" }, 2,
+            { "", "drvbank: 没有“merge”这个命令\n请看 drvbank --help。" },
+            { "", "drvbank: unknown command \"merge\"\nTry 'drvbank --help'." } },
+        { "check", { "check" }, 1,
+            { "drv2013.db: 第 1 题：答案“Z”不是 A、B、C 或 D；这道选择题永远答不对\n"
+              "drv2013.db: 一、道路交通安全法律、法规和规章(2题)：选择题 2，判断题 0；文字题 2，"
+              "图片题 0\n",
+                "" },
+            { "drv2013.db: question 1: the answer \"Z\" is not A, B, C or D; the choice question "
+              "can never be answered right\n"
+              "drv2013.db: 一、道路交通安全法律、法规和规章(2题): 2 choice, 0 true/false; 2 text, "
+              "0 "
+              "picture\n",
+                "" } },
+        { "check summary", { "check" }, 1,
+            { "drv2013.db: 1 处问题；8 道题：按章节 2/2/2/2，文字题 6/图片题 2，选择题 4/判断题 "
+              "4\n",
+                "" },
+            { "drv2013.db: 1 problem; 8 questions: 2/2/2/2 by chapter, 6 text/2 picture, 4 "
+              "choice/4 true-false\n",
+                "" } },
+        { "export", { "export", "drv2013.db", "-o", "out.csv", "--encoding", "gbk" }, 0,
+            { "out.csv: 8 道题，GBK (GB18030)\n", "" },
+            { "out.csv: 8 questions, GBK (GB18030)\n", "" } },
+        { "import", { "import", "rows.csv", "--pictures", "pics", "-o", "new.db" }, 0,
+            { "new.db: 3 道题，2 张图片\n", "" }, { "new.db: 3 questions, 2 pictures\n", "" } },
+        { "export refused", { "export", "drv2013.db", "-o", "out.txt" }, 1,
+            { "", "drvbank: out.txt: 文件名要以 .csv 或 .json 结尾\n" },
+            { "", "drvbank: out.txt: the file name must end in .csv or .json\n" } },
+    };
+    const struct
+    {
+        const char *locale;
+        bool chinese;
+    } locales[] = { { "zh_CN.UTF-8", true }, { "zh_TW.UTF-8", true }, { "zh_CN", true },
+        { "en_US.UTF-8", false }, { "C", false }, { "de_DE.UTF-8", false } };
+    for (const auto &locale : locales) {
+        for (const auto &command : commands) {
+            const char *const *texts = locale.chinese ? command.chinese : command.english;
+            QTest::addRow("%s, %s", command.name, locale.locale)
+                << QString(locale.locale) << command.arguments << command.exitCode
+                << QString::fromUtf8(texts[0]) << QString::fromUtf8(texts[1]);
+        }
+    }
+}
+
+void TestDrvbank::messagesFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    createBank(m_dir->path(), sampleRows(8));
+    bankExec(path("drv2013.db"), "update tb_test set Answer='Z' where id=1");
+    writeFile(path("rows.csv"), kRows);
+    writePictures();
+    const Run run = drvbank(arguments, m_dir->path(), locale);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    if (err.isEmpty())
+        QCOMPARE(run.err, QString());
+    else
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+// A bank a teacher tried out: answers, exams, a wrong-question book. Cleaned,
+// it is the bank that was imported, in everything the trainer reads, and the
+// removed record is not left in the file's free pages either.
+void TestDrvbank::cleanRemovesEveryLearnersTrace()
+{
+    const QVector<QuestionRow> rows = sampleRows(12);
+    const QString bank = createBank(m_dir->path(), rows);
+    QDir(m_dir->path()).mkdir("fresh");
+    const QString fresh = createBank(path("fresh"), rows);
+    bankExec(bank, kAnswerRecordSchema);
+    bankExec(bank, kExamRecordSchema);
+    bankExec(bank, kExamQuestionRecordSchema);
+    for (int i = 1; i <= 7; ++i)
+        bankExec(bank,
+            QString("insert into tb_answer (answeredAt, questionId, answer, isRight, mode) values "
+                    "('2026-12-01 10:00:0%1', %1, 'B', 0, 'TEACHERS-TRACE')")
+                .arg(i));
+    bankExec(bank,
+        "insert into tb_exam values (1, '2026-12-01 11:00:00', 600, 80, 100, 90, 0, 3, 45), "
+        "(2, '2026-12-02 11:00:00', 500, 100, 100, 90, 1, 3, 45)");
+    for (int exam = 1; exam <= 2; ++exam)
+        for (int position = 1; position <= 3; ++position)
+            bankExec(bank,
+                QString("insert into tb_examquestion values (%1, %2, %2, 1, 'A', 1)")
+                    .arg(exam)
+                    .arg(position));
+    bankExec(bank, "update tb_test set userAnswer='B' where id <= 5");
+    bankExec(bank, "update tb_test set easyWrong='Y' where id in (2, 4, 6, 8)");
+    QVERIFY(fileBytes(bank).contains("TEACHERS-TRACE"));
+
+    const Run run = drvbank({ "clean", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out,
+        QString("drv2013.db: answers (tb_answer): 7 removed\n"
+                "drv2013.db: exams (tb_exam): 2 removed\n"
+                "drv2013.db: exam papers' questions (tb_examquestion): 6 removed\n"
+                "drv2013.db: stored answers (userAnswer): cleared on 5 questions\n"
+                "drv2013.db: wrong-question book (easyWrong): 4 questions taken out\n"));
+    QCOMPARE(bankValue(bank,
+                 "select count(*) from sqlite_master where name in ('tb_answer', 'tb_exam', "
+                 "'tb_examquestion')")
+                 .toInt(),
+        0);
+    QCOMPARE(bookSize(bank), 0);
+    QCOMPARE(dump(bank), dump(fresh));
+    QCOMPARE(bankDump(bank), bankDump(fresh));
+    QVERIFY(!fileBytes(bank).contains("TEACHERS-TRACE"));
+
+    // Cleaned again: nothing left to remove, said in the locale's language.
+    const Run again = drvbank({ "clean", "drv2013.db" }, m_dir->path(), "zh_CN.UTF-8");
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out,
+        QString("drv2013.db: 作答记录（tb_answer）：删掉 0 条\n"
+                "drv2013.db: 考试（tb_exam）：删掉 0 场\n"
+                "drv2013.db: 考卷上的题（tb_examquestion）：删掉 0 道\n"
+                "drv2013.db: 存着的答案（userAnswer）：清掉 0 道题的\n"
+                "drv2013.db: 错题本（easyWrong）：清掉 0 道题\n"));
+    QCOMPARE(bankDump(bank), bankDump(fresh));
+}
+
+// A trainer working on the bank would write its learner's answers back:
+// the bank is left as it is, and so is a file that is no bank.
+void TestDrvbank::cleanRefusesAHeldBank()
+{
+    const QString bank = createBank(m_dir->path(), sampleRows(4));
+    bankExec(bank, "update tb_test set userAnswer='A', easyWrong='Y' where id = 3");
+    const QByteArray before = fileBytes(bank);
+    {
+        BankLock trainer;
+        QCOMPARE(trainer.take(bank), BankLock::Result::Taken);
+        const Run run = drvbank({ "clean", "drv2013.db" }, m_dir->path());
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(QString("drv2013.db: a trainer (process %1) is working on this "
+                                          "bank; close it first")
+                                      .arg(QCoreApplication::applicationPid())),
+            qPrintable(run.err));
+        QVERIFY(run.err.contains("nothing removed"));
+        QCOMPARE(fileBytes(bank), before);
+    }
+    writeFile(path("text.db"), QByteArray(4096, 'x'));
+    const Run notABank = drvbank({ "clean", "text.db" }, m_dir->path());
+    QCOMPARE(notABank.exitCode, 1);
+    QVERIFY2(notABank.err.contains("nothing removed"), qPrintable(notABank.err));
+    QCOMPARE(fileBytes(path("text.db")), QByteArray(4096, 'x'));
 }
 
 QTEST_GUILESS_MAIN(TestDrvbank)

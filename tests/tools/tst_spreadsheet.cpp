@@ -3,11 +3,13 @@
 // system), pictures saved as .jpg; the template to start from, a bank's
 // rules, and the way back to the spreadsheet. The bank that comes out is
 // practised in the trainer.
+#include "bank/codepage.h"
 #include "files.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "program.h"
 #include "testbank.h"
+#include "toollocale.h"
 #include "windows/forms.h"
 #include "windows/main/MainFrm.h"
 
@@ -28,6 +30,8 @@ struct Run
 Run drvbank(const QStringList &arguments)
 {
     QProcess process;
+    // The messages asserted are the English ones.
+    process.setProcessEnvironment(localeEnvironment(kEnglishLocale));
     process.start(QStringLiteral(DRVBANK_EXE), arguments);
     if (!process.waitForFinished(120000))
         return {};
@@ -266,8 +270,15 @@ void TestSpreadsheet::everyProblemAtOnce()
 void TestSpreadsheet::templateImportsSound_data()
 {
     QTest::addColumn<QString>("encoding");
-    QTest::newRow("UTF-8") << "utf-8";
-    QTest::newRow("GBK") << "gbk";
+    QTest::addColumn<QString>("headers");
+    QTest::newRow("UTF-8") << "utf-8"
+                           << "en";
+    QTest::newRow("GBK") << "gbk"
+                         << "en";
+    QTest::newRow("UTF-8, Chinese headers") << "utf-8"
+                                            << "zh";
+    QTest::newRow("GBK, Chinese headers") << "gbk"
+                                          << "zh";
 }
 
 // The template as written imports as it is into a sound bank with one
@@ -275,11 +286,21 @@ void TestSpreadsheet::templateImportsSound_data()
 void TestSpreadsheet::templateImportsSound()
 {
     QFETCH(QString, encoding);
+    QFETCH(QString, headers);
     const QString folder = path("start");
-    const Run written = drvbank({ "template", folder, "--encoding", encoding });
+    const Run written
+        = drvbank({ "template", folder, "--encoding", encoding, "--headers", headers });
     QVERIFY2(written.exitCode == 0, qPrintable(written.err));
     const QByteArray questions = fileBytes(folder + "/questions.csv");
     QCOMPARE(QString::fromUtf8(questions).toUtf8() == questions, encoding == "utf-8");
+    const QString header = encoding == "utf-8"
+        ? QString::fromUtf8(questions.left(questions.indexOf('\n')))
+        : fromCodePage(questions.left(questions.indexOf('\n')));
+    QCOMPARE(header,
+        headers == "zh"
+            ? QString("序号,章节,题型,题目,选项A,选项B,选项C,选项D,答案,频率,图片,解析,出处")
+            : QString("id,chapter,kind,question,optionA,optionB,optionC,optionD,"
+                      "answer,frequency,picture,explanation,source"));
     QVERIFY(QFile::exists(folder + "/pictures/P0001.jpg"));
 
     const Run import = drvbank({ "import", folder + "/questions.csv", "--pictures",

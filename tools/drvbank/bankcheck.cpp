@@ -11,6 +11,7 @@
 #include "core/pictureimport.h"
 #include "core/questioncounts.h"
 #include "rowcheck.h"
+#include "translation.h"
 
 #include <QHash>
 #include <QMap>
@@ -62,12 +63,13 @@ public:
             checkIds(rows);
             for (rows.first(); !rows.eof(); rows.next())
                 checkQuestion(rows);
-            // A bank with tb_info is a bank of its own; one without passes for
-            // the 2013 bank.
+            // A bank with tb_info is a bank of its own; one without it and of
+            // the 2013 bank's size is that bank, set against its counts. A
+            // smaller one (a class's few questions) is nobody's copy of it.
             if (checkInfo(bank)) {
                 m_report.subjectFour = isSubjectFour(readBankInfo(bankPath));
                 checkRules(bankPath);
-            } else
+            } else if (m_report.counts.questions == kQuestions)
                 checkCounts();
         } catch (const BankError &error) {
             add(QStringLiteral("bank"),
@@ -98,7 +100,7 @@ private:
             for (const QString &line : lines) {
                 if (line != QLatin1String("ok") && !line.startsWith(QLatin1String("*** ")))
                     add(QStringLiteral("integrity"),
-                        QStringLiteral("the engine's integrity check: %1").arg(line));
+                        Drvbank::tr("数据库引擎的完整性检查：%1").arg(line));
             }
         }
     }
@@ -115,12 +117,10 @@ private:
             const QString name = objects.text(QStringLiteral("name"));
             if (objects.text(QStringLiteral("type")) == QLatin1String("view")) {
                 add(QStringLiteral("table"),
-                    QStringLiteral("tb_test is a view, not a table: the trainer's answers and "
-                                   "marks cannot be stored in it"));
+                    Drvbank::tr("tb_test 是视图，不是表：训练程序的答案和标记存不进去"));
             } else {
                 add(QStringLiteral("table"),
-                    QStringLiteral("the trigger \"%1\" on tb_test may change or refuse what "
-                                   "the trainer writes")
+                    Drvbank::tr("tb_test 上的触发器“%1”可能改动或拒绝训练程序写入的内容")
                         .arg(name));
             }
         }
@@ -130,7 +130,7 @@ private:
     {
         ResultTable info = bank.query(QStringLiteral("pragma table_info(tb_test)"));
         if (info.rowCount() == 0) {
-            add(QStringLiteral("table"), QStringLiteral("the bank has no table tb_test"));
+            add(QStringLiteral("table"), Drvbank::tr("题库里没有 tb_test 表"));
             return false;
         }
         QHash<QString, QString> declared; // lower-case name -> declared type
@@ -145,8 +145,7 @@ private:
         bool complete = true;
         for (const QString &column : kColumns) {
             if (!declared.contains(column.toLower())) {
-                add(QStringLiteral("columns"),
-                    QStringLiteral("tb_test has no column %1").arg(column));
+                add(QStringLiteral("columns"), Drvbank::tr("tb_test 没有 %1 列").arg(column));
                 complete = false;
             }
         }
@@ -154,9 +153,7 @@ private:
         if (declared.contains(QStringLiteral("pic"))
             && picType.compare(QLatin1String("BLOB"), Qt::CaseInsensitive) != 0) {
             add(QStringLiteral("columns"),
-                QStringLiteral("the column pic is declared \"%1\", not BLOB: no picture can be "
-                               "read from it")
-                    .arg(picType));
+                Drvbank::tr("pic 列声明为“%1”，不是 BLOB：从中读不出图片").arg(picType));
         }
         return complete;
     }
@@ -174,25 +171,22 @@ private:
             const Value &id = rows.value(QStringLiteral("id"));
             if (id.kind != Value::Integer) {
                 add(QStringLiteral("ids"),
-                    QStringLiteral("question %1 of bank order has the id \"%2\", not a whole "
-                                   "number")
+                    Drvbank::tr("按题库顺序的第 %1 道题编号是“%2”，不是整数")
                         .arg(position)
                         .arg(rows.text(QStringLiteral("id"))));
                 continue;
             }
             if (seen.contains(id.integer)) {
-                add(QStringLiteral("ids"),
-                    QStringLiteral("the id %1 appears twice").arg(id.integer));
+                add(QStringLiteral("ids"), Drvbank::tr("编号 %1 出现了两次").arg(id.integer));
                 continue;
             }
             seen.insert(id.integer);
             if (id.integer < 1 || id.integer > n) {
                 add(QStringLiteral("ids"),
-                    QStringLiteral("the id %1 lies outside 1 to %2").arg(id.integer).arg(n));
+                    Drvbank::tr("编号 %1 不在 1 到 %2 之间").arg(id.integer).arg(n));
             } else if (id.integer != position && !orderReported) {
                 add(QStringLiteral("ids"),
-                    QStringLiteral("bank order is not id order: question %1 of bank order has "
-                                   "the id %2")
+                    Drvbank::tr("题库顺序不是编号顺序：按题库顺序的第 %1 道题编号是 %2")
                         .arg(position)
                         .arg(id.integer));
                 orderReported = true;
@@ -200,7 +194,7 @@ private:
         }
         for (qint64 id = 1; id <= n; ++id) {
             if (!seen.contains(id))
-                add(QStringLiteral("ids"), QStringLiteral("the id %1 is missing").arg(id));
+                add(QStringLiteral("ids"), Drvbank::tr("缺少编号 %1").arg(id));
         }
     }
 
@@ -211,22 +205,21 @@ private:
         if (value.kind == Value::Integer)
             return int(value.integer);
         add(column,
-            QStringLiteral("%1: %2 holds \"%3\", not a whole number; statements compare it with "
-                           "numbers and never find it")
+            Drvbank::tr("%1：%2 是“%3”，不是整数；语句拿它和数字比较，永远找不到它")
                 .arg(who, column, rows.text(column)));
         return 0;
     }
 
     void checkQuestion(const ResultTable &rows)
     {
-        const QString who = QStringLiteral("question ") + rows.text(QStringLiteral("id"));
+        const QString who = Drvbank::tr("第 %1 题").arg(rows.text(QStringLiteral("id")));
         ++m_report.counts.questions;
 
         for (const QString &column : m_textColumns) {
             const Value &value = rows.value(column);
             if (value.kind == Value::Text && !isValidCodePage(value.bytes)) {
                 add(QStringLiteral("encoding"),
-                    QStringLiteral("%1: %2 is not valid code page 936 text").arg(who, column));
+                    Drvbank::tr("%1：%2 不是有效的代码页 936 文字").arg(who, column));
             }
         }
 
@@ -237,13 +230,10 @@ private:
             m_chapter = &m_report.counts.byChapter[chapter - 1];
         } else if (rows.value(QStringLiteral("bigCategory")).kind == Value::Integer)
             add(QStringLiteral("bigCategory"),
-                QStringLiteral("%1: chapter %2 is not 1 to 4; no chapter practice shows it")
-                    .arg(who)
-                    .arg(chapter));
+                Drvbank::tr("%1：章节 %2 不是 1 到 4；按章节练习时看不到它").arg(who).arg(chapter));
 
         if (rows.text(QStringLiteral("question")).trimmed().isEmpty())
-            add(QStringLiteral("question"),
-                QStringLiteral("%1: the question text is empty").arg(who));
+            add(QStringLiteral("question"), Drvbank::tr("%1：题目是空的").arg(who));
         qsizetype shown = rows.text(QStringLiteral("question")).size();
         if (rows.value(QStringLiteral("testType")).kind == Value::Integer
             && rows.value(QStringLiteral("testType")).integer == 1) {
@@ -252,9 +242,8 @@ private:
         }
         if (shown > kQuestionTextShown) {
             add(QStringLiteral("question"),
-                QStringLiteral("%1: the question and its options hold %2 characters; the "
-                               "question label of a window of the designed size shows about %3, "
-                               "the rest is cut off")
+                Drvbank::tr("%1：题目和选项共 %2 个字；设计大小的窗口里，题目标签大约显示 %3 个字，"
+                            "其余的被截掉")
                     .arg(who)
                     .arg(shown)
                     .arg(kQuestionTextShown));
@@ -282,39 +271,37 @@ private:
                 count(&KindCounts::choice);
                 if (!letters.contains(answer)) {
                     add(QStringLiteral("Answer"),
-                        QStringLiteral("%1: the answer \"%2\" is not A, B, C or D; the choice "
-                                       "question can never be answered right")
+                        Drvbank::tr("%1：答案“%2”不是 A、B、C 或 D；这道选择题永远答不对")
                             .arg(who, answer));
                 }
             } else {
                 count(&KindCounts::multiple);
                 const QString problem = multipleAnswerProblem(answer);
                 if (!problem.isEmpty())
-                    add(QStringLiteral("Answer"), who + QStringLiteral(": the ") + problem);
+                    add(QStringLiteral("Answer"),
+                        Drvbank::tr("%1：%2", "a question, what is wrong with its answer")
+                            .arg(who, problem));
             }
             static const char *const options[] = { "optionA", "optionB", "optionC", "optionD" };
             for (const char *option : options) {
                 if (rows.text(QLatin1String(option)).trimmed().isEmpty()) {
                     add(QStringLiteral("options"),
-                        QStringLiteral("%1: a %2 question with %3 empty")
-                            .arg(who,
-                                testType == 1 ? QStringLiteral("choice")
-                                              : QStringLiteral("multiple-answer"),
-                                QLatin1String(option)));
+                        (testType == 1 ? Drvbank::tr("%1：选择题的 %2 是空的")
+                                       : Drvbank::tr("%1：多选题的 %2 是空的"))
+                            .arg(who, QLatin1String(option)));
                 }
             }
         } else if (testType == 2) {
             count(&KindCounts::trueFalse);
             if (answer != QStringLiteral("对") && answer != QStringLiteral("错")) {
                 add(QStringLiteral("Answer"),
-                    QStringLiteral("%1: the answer \"%2\" is neither 对 nor 错; the true/false "
-                                   "question can never be answered right")
+                    Drvbank::tr("%1：答案“%2”既不是“对”也不是“错”；这道判断题永远答不对")
                         .arg(who, answer));
             }
         } else if (rows.value(QStringLiteral("testType")).kind == Value::Integer) {
             add(QStringLiteral("testType"),
-                QStringLiteral("%1: testType %2 is neither 1 (choice) nor 2 (true/false) nor 3 "
-                               "(multiple answers); no answer button fits it")
+                Drvbank::tr("%1：testType %2 不是 1（选择）、2（判断）或 3（多选）；没有答题按钮"
+                            "对得上它")
                     .arg(who)
                     .arg(testType));
         }
@@ -327,7 +314,7 @@ private:
         const QString leaves = pictureNameProblem(picName);
         if (!leaves.isEmpty()) {
             add(QStringLiteral("picName"),
-                QStringLiteral("%1: %2; the picture import refuses the bank").arg(who, leaves));
+                Drvbank::tr("%1：%2；导入图片时会拒绝这个题库").arg(who, leaves));
         }
         if (testCategory == 1) {
             count(&KindCounts::text);
@@ -336,7 +323,7 @@ private:
         if (testCategory != 2) {
             if (rows.value(QStringLiteral("testCategory")).kind == Value::Integer) {
                 add(QStringLiteral("testCategory"),
-                    QStringLiteral("%1: testCategory %2 is neither 1 (text) nor 2 (picture)")
+                    Drvbank::tr("%1：testCategory %2 既不是 1（文字）也不是 2（图片）")
                         .arg(who)
                         .arg(testCategory));
             }
@@ -347,18 +334,16 @@ private:
         if (pic.kind != Value::Blob) {
             const bool empty = pic.kind == Value::Null || pic.bytes.isEmpty();
             add(QStringLiteral("pic"),
-                empty ? QStringLiteral("%1: a picture question without a picture").arg(who)
-                      : QStringLiteral("%1: pic holds a %2 value, not picture bytes")
-                            .arg(who,
-                                pic.kind == Value::Text ? QStringLiteral("text")
-                                                        : QStringLiteral("number")));
+                (empty                            ? Drvbank::tr("%1：图片题没有图片")
+                        : pic.kind == Value::Text ? Drvbank::tr("%1：pic 里是文字，不是图片数据")
+                                                  : Drvbank::tr("%1：pic 里是数字，不是图片数据"))
+                    .arg(who));
             return;
         }
         try {
             decodeQuestionPicture(pic.bytes);
         } catch (const BankError &error) {
-            add(QStringLiteral("pic"),
-                QStringLiteral("%1: the picture does not decode (%2)").arg(who, error.text()));
+            add(QStringLiteral("pic"), Drvbank::tr("%1：图片解不开（%2）").arg(who, error.text()));
         }
     }
 
@@ -366,8 +351,8 @@ private:
     {
         if (actual != stated) {
             addNote(QStringLiteral("counts"),
-                QStringLiteral("%1: %2 in the bank, %3 stated by %4 for the 2013 bank; the "
-                               "trainer's captions state %2")
+                Drvbank::tr("%1：题库里有 %2，%4为 2013 年的题库写的是 %3；训练程序的说明文字"
+                            "写 %2")
                     .arg(what)
                     .arg(actual)
                     .arg(stated)
@@ -388,13 +373,13 @@ private:
             const Value &value = rows.value(QStringLiteral("value"));
             if (value.kind == Value::Text && !isValidCodePage(value.bytes)) {
                 add(QStringLiteral("tb_info"),
-                    QStringLiteral("tb_info: %1 is not valid code page 936 text").arg(name));
+                    Drvbank::tr("tb_info：%1 不是有效的代码页 936 文字").arg(name));
                 continue;
             }
             const QString problem = infoValueProblem(name, rows.text(QStringLiteral("value")));
             if (!problem.isEmpty())
                 add(QStringLiteral("tb_info"),
-                    QStringLiteral("tb_info: %1; the trainer does without it").arg(problem));
+                    Drvbank::tr("tb_info：%1；训练程序不用它").arg(problem));
         }
         return true;
     }
@@ -408,8 +393,7 @@ private:
         if (rules.uniformPoints() || rules.mixed) {
             if (rules.passScore > full)
                 add(QStringLiteral("tb_info"),
-                    QStringLiteral("tb_info: passScore %1 is more than the %2 points of a full "
-                                   "paper; no exam can be passed")
+                    Drvbank::tr("tb_info：passScore %1 比满分的 %2 分还多；没有哪场考试能及格")
                         .arg(rules.passScore)
                         .arg(full));
         }
@@ -418,19 +402,16 @@ private:
     void checkCounts()
     {
         const BankCounts &c = m_report.counts;
-        compare(QStringLiteral("questions"), c.questions, kQuestions,
-            QStringLiteral("the main window (lblTiku)"));
         for (int i = 0; i < 4; ++i) {
-            compare(QStringLiteral("chapter %1 (%2)")
-                        .arg(i + 1)
-                        .arg(QString::fromUtf8(kChapterNames[i])),
-                c.chapters[i], kChapterCounts[i], QStringLiteral("the chapter dialog"));
+            compare(
+                Drvbank::tr("第 %1 章（%2）").arg(i + 1).arg(QString::fromUtf8(kChapterNames[i])),
+                c.chapters[i], kChapterCounts[i], Drvbank::tr("章节对话框"));
         }
-        const QString special = QStringLiteral("the special-kind dialog");
-        compare(QStringLiteral("text questions"), c.text, kTextCount, special);
-        compare(QStringLiteral("picture questions"), c.picture, kPictureCount, special);
-        compare(QStringLiteral("choice questions"), c.choice, kChoiceCount, special);
-        compare(QStringLiteral("true/false questions"), c.trueFalse, kTrueFalseCount, special);
+        const QString special = Drvbank::tr("专项对话框");
+        compare(Drvbank::tr("文字题"), c.text, kTextCount, special);
+        compare(Drvbank::tr("图片题"), c.picture, kPictureCount, special);
+        compare(Drvbank::tr("选择题"), c.choice, kChoiceCount, special);
+        compare(Drvbank::tr("判断题"), c.trueFalse, kTrueFalseCount, special);
     }
 
     CheckReport &m_report;
@@ -479,19 +460,18 @@ QStringList topicLines(const CheckReport &report, bool notes, int perTopic)
         for (qsizetype i = 0; i < texts.size() && i < perTopic; ++i)
             lines << texts.at(i);
         if (texts.size() > perTopic)
-            lines << QStringLiteral("... and %1 more of the same kind (%2)")
-                         .arg(texts.size() - perTopic)
-                         .arg(topic);
+            lines
+                << Drvbank::tr("……同类的还有 %1 处（%2）").arg(texts.size() - perTopic).arg(topic);
     }
     return lines;
 }
 
 QString kindText(const KindCounts &k, bool withMultiple)
 {
-    QString text = QStringLiteral("%1 choice, %2 true/false").arg(k.choice).arg(k.trueFalse);
+    QString text = Drvbank::tr("选择题 %1，判断题 %2").arg(k.choice).arg(k.trueFalse);
     if (withMultiple)
-        text += QStringLiteral(", %1 multiple").arg(k.multiple);
-    return text + QStringLiteral("; %1 text, %2 picture").arg(k.text).arg(k.picture);
+        text += Drvbank::tr("，多选题 %1").arg(k.multiple);
+    return text + Drvbank::tr("；文字题 %1，图片题 %2").arg(k.text).arg(k.picture);
 }
 
 } // namespace
@@ -500,10 +480,9 @@ QStringList reportLines(const CheckReport &report, int perTopic)
 {
     QStringList lines = topicLines(report, false, perTopic);
     if (report.notes() > 0) {
-        lines << QStringLiteral(
-            "notes, nothing the trainer needs mended: its captions count the bank's own "
-            "questions, and only its title line presents a bank without tb_info as the 2013 "
-            "subject-one bank (drvbank rules BANK title=... names a bank of its own):");
+        lines << Drvbank::tr("备注，训练程序不需要修改什么：它的说明文字数的是题库自己的题，只有"
+                             "标题行把没有 tb_info 的题库当作 2013 年的科目一题库"
+                             "（drvbank rules 题库 title=... 给题库起自己的名字）：");
         lines << topicLines(report, true, perTopic);
     }
     return lines;
@@ -522,15 +501,16 @@ QStringList chapterLines(const CheckReport &report)
     const QStringList captions = chapterCaptions(info, counts);
     QStringList lines;
     for (int i = 0; i < 4; ++i)
-        lines << captions.at(i) + QStringLiteral(": ") + kindText(c.byChapter[i], c.multiple > 0);
+        lines << Drvbank::tr("%1：%2").arg(
+            captions.at(i), kindText(c.byChapter[i], c.multiple > 0));
     return lines;
 }
 
 QString reportSummary(const CheckReport &report)
 {
     const BankCounts &c = report.counts;
-    QString counts = QStringLiteral("%1 questions: %2/%3/%4/%5 by chapter, %6 text/%7 "
-                                    "picture, %8 choice/%9 true-false")
+    QString counts = Drvbank::tr("%1 道题：按章节 %2/%3/%4/%5，文字题 %6/图片题 %7，"
+                                 "选择题 %8/判断题 %9")
                          .arg(c.questions)
                          .arg(c.chapters[0])
                          .arg(c.chapters[1])
@@ -541,14 +521,13 @@ QString reportSummary(const CheckReport &report)
                          .arg(c.choice)
                          .arg(c.trueFalse);
     if (c.multiple > 0)
-        counts += QStringLiteral("/%1 multiple").arg(c.multiple);
+        counts += Drvbank::tr("/多选题 %1").arg(c.multiple);
     const int problems = report.problems();
     const int notes = report.notes();
-    QString verdict = problems == 0 ? QStringLiteral("sound")
-        : problems == 1             ? QStringLiteral("1 problem")
-                                    : QStringLiteral("%1 problems").arg(problems);
+    QString verdict = problems == 0 ? Drvbank::tr("没有问题")
+        : problems == 1             ? Drvbank::tr("1 处问题")
+                                    : Drvbank::tr("%1 处问题").arg(problems);
     if (notes > 0)
-        verdict
-            += notes == 1 ? QStringLiteral(", 1 note") : QStringLiteral(", %1 notes").arg(notes);
-    return report.readable ? verdict + QStringLiteral("; ") + counts : verdict;
+        verdict += notes == 1 ? Drvbank::tr("，1 条备注") : Drvbank::tr("，%1 条备注").arg(notes);
+    return report.readable ? Drvbank::tr("%1；%2").arg(verdict, counts) : verdict;
 }

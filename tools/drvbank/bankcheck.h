@@ -11,8 +11,8 @@
 // options, question texts longer than the question label shows, missing or
 // unreadable pictures (pictures too costly to decode among them), picture
 // names the import refuses, rules in tb_info the trainer does not use, and,
-// for a bank without tb_info (which the trainer presents as the 2013
-// subject-one bank), the counts against that bank's. The counts are notes,
+// for a bank of the 2013 kind (no tb_info, 902 questions; the trainer
+// presents it as the 2013 subject-one bank), the counts against that bank's. The counts are notes,
 // not problems: the trainer's captions state the bank's own counts, and only
 // its title line presents such a bank as the 2013 bank.
 

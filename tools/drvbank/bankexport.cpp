@@ -4,6 +4,7 @@
 #include "bank/bankerror.h"
 #include "core/bankinfo.h"
 #include "core/pictureimport.h"
+#include "translation.h"
 
 #include <QHash>
 
@@ -11,7 +12,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString &id, const QString &why)
 {
-    throw BankError(QStringLiteral("question %1: %2").arg(id, why));
+    throw BankError(Drvbank::tr("第 %1 题：%2").arg(id, why));
 }
 
 } // namespace
@@ -54,7 +55,7 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
         else if (testType == QLatin1String("3"))
             q.kind = QLatin1String(kKindMultiple);
         else
-            refuse(q.id, QStringLiteral("testType \"%1\" is neither 1 nor 2 nor 3").arg(testType));
+            refuse(q.id, Drvbank::tr("testType“%1”不是 1、2 或 3").arg(testType));
         q.question = rows.text(QStringLiteral("question"));
         static const char *const optionColumns[] = { "optionA", "optionB", "optionC", "optionD" };
         for (size_t i = 0; i < q.options.size(); ++i)
@@ -69,21 +70,18 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
 
         const QString testCategory = rows.text(QStringLiteral("testCategory"));
         if (testCategory == QLatin1String("2") && q.picture.isEmpty())
-            refuse(q.id, QStringLiteral("a picture question (testCategory 2) without picName"));
+            refuse(q.id, Drvbank::tr("图片题（testCategory 2）没有 picName"));
         if (testCategory == QLatin1String("1") && !q.picture.isEmpty()) {
-            refuse(q.id,
-                QStringLiteral("a text question (testCategory 1) with picName \"%1\"")
-                    .arg(q.picture));
+            refuse(q.id, Drvbank::tr("文字题（testCategory 1）却有 picName“%1”").arg(q.picture));
         }
         if (testCategory != QLatin1String("1") && testCategory != QLatin1String("2")) {
-            refuse(
-                q.id, QStringLiteral("testCategory \"%1\" is neither 1 nor 2").arg(testCategory));
+            refuse(q.id, Drvbank::tr("testCategory“%1”既不是 1 也不是 2").arg(testCategory));
         }
 
         const ResultTable::Value &pic = rows.value(QStringLiteral("pic"));
         if (withPictures && pic.kind == ResultTable::Value::Blob) {
             if (q.picture.isEmpty())
-                refuse(q.id, QStringLiteral("a stored picture without picName to name its file"));
+                refuse(q.id, Drvbank::tr("存着图片，却没有给图片文件起名的 picName"));
             // The same names as the import refuses: none may write outside
             // the folder or become another file's name.
             const QString nameProblem = storedPictureNameProblem(rows);
@@ -94,10 +92,7 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
                 pictureOf.insert(q.picture, pic.bytes);
                 exported.pictures.append({ q.picture, pic.bytes });
             } else if (*known != pic.bytes) {
-                refuse(q.id,
-                    QStringLiteral("picName \"%1\" names a different picture in an earlier "
-                                   "question")
-                        .arg(q.picture));
+                refuse(q.id, Drvbank::tr("picName“%1”在前面的题里是另一张图片").arg(q.picture));
             }
         }
         exported.questions.append(q);

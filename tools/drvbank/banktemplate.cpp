@@ -95,12 +95,13 @@ QMap<QString, QString> rules()
 
 } // namespace
 
-QVector<TemplateFile> templateFiles(TextEncoding encoding)
+QVector<TemplateFile> templateFiles(TextEncoding encoding, HeaderWords headers)
 {
     OptionalColumns columns;
     columns.explanation = true;
     columns.source = true;
-    return { { QStringLiteral("questions.csv"), writeQuestionsCsv(questions(), columns, encoding) },
+    return { { QStringLiteral("questions.csv"),
+                 writeQuestionsCsv(questions(), columns, encoding, headers) },
         { QStringLiteral("rules.csv"), writeInfoCsv(rules(), encoding) },
         { QStringLiteral("pictures/P0001.jpg"), noEntrySign() } };
 }

@@ -5,6 +5,7 @@
 #include "bank/workbudget.h"
 #include "bankbuild.h"
 #include "bankcheck.h"
+#include "bankclean.h"
 #include "bankexport.h"
 #include "bankrules.h"
 #include "banktemplate.h"
@@ -13,6 +14,7 @@
 #include "picturefiles.h"
 #include "questionfile.h"
 #include "rowcheck.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,13 +50,13 @@ void writeIntoFolder(const QDir &folder, const QString &fileName, const QByteArr
         folder.filePath(QStringLiteral(".") + fileName + QStringLiteral(".XXXXXX")));
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()
         || ::fsync(file.handle()) != 0)
-        throw BankError(QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+        throw BankError(Drvbank::tr("写不了 %1：%2").arg(target, file.errorString()));
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(
             QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData())
         != 0) {
-        throw BankError(QStringLiteral("cannot write %1: %2")
-                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+        throw BankError(
+            Drvbank::tr("写不了 %1：%2").arg(target, QString::fromLocal8Bit(std::strerror(errno))));
     }
     file.setAutoRemove(false);
 }
@@ -74,7 +76,7 @@ void writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw BankError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        throw BankError(Drvbank::tr("写不了 %1：%2").arg(path, file.errorString()));
 }
 
 } // namespace
@@ -195,10 +197,10 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 
     try {
         const BuildResult built = buildBank(arguments.output, content);
-        out << arguments.output << ": " << built.questions << " questions";
+        QString summary = Drvbank::tr("%1 道题").arg(built.questions);
         if (pictures)
-            out << ", " << built.pictures << " pictures";
-        out << '\n';
+            summary += Drvbank::tr("，%1 张图片").arg(built.pictures);
+        out << arguments.output << ": " << summary << '\n';
     } catch (const BankError &error) {
         err << "drvbank: " << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' '))
             << '\n'
@@ -212,7 +214,8 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 {
     const FileFormat format = formatOfFile(arguments.output);
     if (format == FileFormat::Unknown) {
-        err << "drvbank: " << arguments.output << ": the file name must end in .csv or .json\n";
+        err << "drvbank: " << arguments.output << ": "
+            << Drvbank::tr("文件名要以 .csv 或 .json 结尾") << '\n';
         return 1;
     }
     WorkBudget budget(kReadBudgetMs);
@@ -221,8 +224,7 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
             QFileInfo(arguments.input).absoluteFilePath(), !arguments.pictures.isEmpty());
         if (!arguments.pictures.isEmpty()) {
             if (!QDir().mkpath(arguments.pictures))
-                throw BankError(
-                    QStringLiteral("cannot create the folder %1").arg(arguments.pictures));
+                throw BankError(Drvbank::tr("建不了文件夹 %1").arg(arguments.pictures));
             for (const auto &[name, bytes] : bank.pictures)
                 writeIntoFolder(QDir(arguments.pictures), name + QStringLiteral(".JPEG"), bytes);
         }
@@ -232,12 +234,14 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
                 : writeQuestionsJson(bank.questions, bank.columns));
         if (!arguments.info.isEmpty())
             writeAtomically(arguments.info, writeInfoCsv(bank.info, arguments.encoding));
-        out << arguments.output << ": " << bank.questions.size() << " questions";
+        QString summary = Drvbank::tr("%1 道题").arg(bank.questions.size());
         if (!arguments.pictures.isEmpty())
-            out << ", " << bank.pictures.size() << " pictures in " << arguments.pictures;
+            summary += Drvbank::tr("，%1 张图片在 %2 里")
+                           .arg(bank.pictures.size())
+                           .arg(arguments.pictures);
         if (arguments.encoding != TextEncoding::Utf8)
-            out << ", " << encodingName(arguments.encoding);
-        out << '\n';
+            summary += Drvbank::tr("，%1").arg(encodingName(arguments.encoding));
+        out << arguments.output << ": " << summary << '\n';
     } catch (const BankError &error) {
         err << "drvbank: " << arguments.input << ": "
             << (budget.spent() ? givenUpText()
@@ -251,7 +255,7 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 int runTemplate(const Arguments &arguments, QTextStream &out, QTextStream &err)
 {
     const QDir folder(arguments.input);
-    const QVector<TemplateFile> files = templateFiles(arguments.encoding);
+    const QVector<TemplateFile> files = templateFiles(arguments.encoding, arguments.headers);
     QStringList existing;
     for (const TemplateFile &file : files) {
         if (QFileInfo::exists(folder.filePath(file.path))
@@ -268,8 +272,7 @@ int runTemplate(const Arguments &arguments, QTextStream &out, QTextStream &err)
         for (const TemplateFile &file : files) {
             const QString path = folder.filePath(file.path);
             if (!QDir().mkpath(QFileInfo(path).path()))
-                throw BankError(
-                    QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).path()));
+                throw BankError(Drvbank::tr("建不了文件夹 %1").arg(QFileInfo(path).path()));
             writeAtomically(path, file.bytes);
             out << path << '\n';
         }
@@ -313,6 +316,41 @@ int runRules(const Arguments &arguments, QTextStream &out, QTextStream &err)
     } catch (const BankError &error) {
         err << "drvbank: " << arguments.input << ": "
             << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int runClean(const Arguments &arguments, QTextStream &out, QTextStream &err)
+{
+    const QString bank = QFileInfo(arguments.input).absoluteFilePath();
+    // The same lock as a trainer's: a trainer working on the bank would
+    // write its learner's answers back into it.
+    BankLock lock;
+    if (lock.take(bank) == BankLock::Result::HeldByOther) {
+        err << "drvbank: " << arguments.input << ": "
+            << (lock.holder() > 0 ? Drvbank::tr("训练程序（进程 %1）正在使用这个题库，请先关闭它")
+                                        .arg(lock.holder())
+                                  : Drvbank::tr("训练程序正在使用这个题库，请先关闭它"))
+            << '\n'
+            << "drvbank: " << Drvbank::tr("什么也没有删") << '\n';
+        return 1;
+    }
+    try {
+        const LearnerTraces removed = cleanBank(bank);
+        const QString lines[] = {
+            Drvbank::tr("作答记录（tb_answer）：删掉 %1 条").arg(removed.answers),
+            Drvbank::tr("考试（tb_exam）：删掉 %1 场").arg(removed.exams),
+            Drvbank::tr("考卷上的题（tb_examquestion）：删掉 %1 道").arg(removed.examQuestions),
+            Drvbank::tr("存着的答案（userAnswer）：清掉 %1 道题的").arg(removed.storedAnswers),
+            Drvbank::tr("错题本（easyWrong）：清掉 %1 道题").arg(removed.wrongBook),
+        };
+        for (const QString &line : lines)
+            out << arguments.input << ": " << line << '\n';
+    } catch (const BankError &error) {
+        err << "drvbank: " << arguments.input << ": "
+            << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' ')) << '\n'
+            << "drvbank: " << Drvbank::tr("什么也没有删") << '\n';
         return 1;
     }
     return 0;

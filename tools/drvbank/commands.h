@@ -12,3 +12,4 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err);
 int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err);
 int runTemplate(const Arguments &arguments, QTextStream &out, QTextStream &err);
 int runRules(const Arguments &arguments, QTextStream &out, QTextStream &err);
+int runClean(const Arguments &arguments, QTextStream &out, QTextStream &err);

@@ -3,10 +3,13 @@
 #include "csv.h"
 #include "textcoding.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QMap>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -15,6 +18,34 @@ const QStringList kColumns = { "id", "chapter", "kind", "question", "optionA", "
     "optionD", "answer", "frequency", "picture", "explanation", "source" };
 // Columns a file may leave out.
 const QStringList kOptionalColumns = { "id", "explanation", "source" };
+
+// The words a teacher writes over a column in Chinese, beside the English
+// names; the first is the one a template with Chinese headers writes.
+const QMap<QString, QStringList> kChineseColumns = {
+    { "id", { "序号", "编号", "题号" } },
+    { "chapter", { "章节", "章" } },
+    { "kind", { "题型", "类型" } },
+    { "question", { "题目", "试题", "题干" } },
+    { "optionA", { "选项A", "A" } },
+    { "optionB", { "选项B", "B" } },
+    { "optionC", { "选项C", "C" } },
+    { "optionD", { "选项D", "D" } },
+    { "answer", { "答案", "正确答案" } },
+    { "frequency", { "频率" } },
+    { "picture", { "图片" } },
+    { "explanation", { "解析" } },
+    { "source", { "出处" } },
+};
+
+// A header word as compared: full-width letters as plain ones, without
+// blanks ("选项 Ａ" is "选项A"), in any letter case.
+QString headerKey(const QString &word)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    QString key = word.normalized(QString::NormalizationForm_KC);
+    key.remove(blanks);
+    return key.toLower();
+}
 
 int lineAt(const QByteArray &bytes, qsizetype offset)
 {
@@ -114,10 +145,34 @@ QString numberText(double value)
     return QString::number(value, 'g', 17);
 }
 
-void readJsonQuestion(const QJsonObject &object, QuestionText &q, QStringList &problems)
+// The object with its Chinese keys (the CSV header words, and 选项 for the
+// options) as the English ones; a field given under both names is a problem.
+QJsonObject withEnglishKeys(
+    const QJsonObject &given, const QStringList &known, QStringList &problems)
+{
+    QJsonObject object;
+    for (auto it = given.begin(); it != given.end(); ++it) {
+        QString key = it.key();
+        if (!known.contains(key)) {
+            const QString column = headerKey(key) == headerKey(QStringLiteral("选项"))
+                ? QStringLiteral("options")
+                : columnOfHeader(key);
+            if (known.contains(column))
+                key = column;
+        }
+        if (object.contains(key))
+            problems << QStringLiteral("%1: 这个字段出现了两次 (the field \"%1\" appears twice)")
+                            .arg(key);
+        object.insert(key, it.value());
+    }
+    return object;
+}
+
+void readJsonQuestion(const QJsonObject &given, QuestionText &q, QStringList &problems)
 {
     static const QStringList known = { "id", "chapter", "kind", "question", "options", "answer",
         "frequency", "picture", "explanation", "source" };
+    const QJsonObject object = withEnglishKeys(given, known, problems);
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
             problems << QStringLiteral("%1: 不认识的字段 (unknown field \"%1\")").arg(it.key());
@@ -237,6 +292,28 @@ OptionalColumns columnsToWrite(const QVector<QuestionText> &questions, OptionalC
 
 } // namespace
 
+QString columnOfHeader(const QString &header)
+{
+    // Every name and word as compared, once: a JSON file asks for each key
+    // of each question.
+    static const QHash<QString, QString> columnOf = [] {
+        QHash<QString, QString> names;
+        for (const QString &column : kColumns) {
+            names.insert(headerKey(column), column);
+            for (const QString &word : kChineseColumns.value(column))
+                names.insert(headerKey(word), column);
+        }
+        return names;
+    }();
+    const auto asWritten = columnOf.constFind(header);
+    return asWritten != columnOf.cend() ? *asWritten : columnOf.value(headerKey(header));
+}
+
+QString chineseHeader(const QString &column)
+{
+    return kChineseColumns.value(column).value(0, column);
+}
+
 FileFormat formatOfFile(const QString &fileName)
 {
     if (fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
@@ -286,25 +363,25 @@ QuestionFile readQuestionsCsv(const QByteArray &bytes)
     QStringList columns; // the known column of each field; empty for a column without a name
     for (qsizetype c = 0; c < header.fields.size(); ++c) {
         const QString trimmed = header.fields.at(c).trimmed();
-        const auto known = std::find_if(kColumns.begin(), kColumns.end(),
-            [&](const QString &k) { return k.compare(trimmed, Qt::CaseInsensitive) == 0; });
+        const QString known = columnOfHeader(trimmed);
         if (trimmed.isEmpty()) {
             // A column a spreadsheet wrote without a name: nothing may be in it.
-        } else if (known == kColumns.end()) {
+        } else if (known.isEmpty()) {
             file.problems.append({ header.line,
                 QStringLiteral("%1 列的列名“%2”不是 drvbank 认识的列 (unknown column \"%2\")")
                     .arg(columnLetters(c), trimmed) });
-        } else if (columns.contains(*known)) {
+        } else if (columns.contains(known)) {
             file.problems.append({ header.line,
                 QStringLiteral("%1: 这一列出现了两次 (the column \"%1\" appears twice)")
-                    .arg(*known) });
+                    .arg(known) });
         }
-        columns << (known == kColumns.end() ? QString() : *known);
+        columns << known;
     }
     for (const QString &column : kColumns) {
         if (!columns.contains(column) && !kOptionalColumns.contains(column)) {
             file.problems.append({ header.line,
-                QStringLiteral("%1: 缺少这一列 (the column \"%1\" is missing)").arg(column) });
+                QStringLiteral("%1: 缺少这一列，列名写作 %1 或“%2” (the column \"%1\" is missing)")
+                    .arg(column, kChineseColumns.value(column).join(QStringLiteral("”“"))) });
         }
     }
     if (!file.problems.isEmpty())
@@ -373,9 +450,12 @@ QuestionFile readQuestionsJson(const QByteArray &bytes)
             continue;
         }
         const QJsonObject object = array.at(i).toObject();
-        file.columns.explanation
-            = file.columns.explanation || object.contains(QLatin1String("explanation"));
-        file.columns.source = file.columns.source || object.contains(QLatin1String("source"));
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString column = columnOfHeader(it.key());
+            file.columns.explanation
+                = file.columns.explanation || column == QLatin1String("explanation");
+            file.columns.source = file.columns.source || column == QLatin1String("source");
+        }
         QuestionText q;
         q.line = line;
         QStringList problems;
@@ -388,11 +468,14 @@ QuestionFile readQuestionsJson(const QByteArray &bytes)
     return file;
 }
 
-QByteArray writeQuestionsCsv(
-    const QVector<QuestionText> &questions, OptionalColumns columns, TextEncoding encoding)
+QByteArray writeQuestionsCsv(const QVector<QuestionText> &questions, OptionalColumns columns,
+    TextEncoding encoding, HeaderWords headers)
 {
     columns = columnsToWrite(questions, columns);
-    QString text = csvLine(csvColumns(columns));
+    QStringList names = csvColumns(columns);
+    if (headers == HeaderWords::Chinese)
+        std::transform(names.begin(), names.end(), names.begin(), chineseHeader);
+    QString text = csvLine(names);
     for (const QuestionText &q : questions) {
         QStringList fields { q.id, q.chapter, q.kind, q.question, q.options[0], q.options[1],
             q.options[2], q.options[3], q.answer, q.frequency, q.picture };

@@ -33,9 +33,21 @@ QuestionFile readQuestionsJson(const QByteArray &bytes);
 // The column names of the CSV form, in the order written.
 QStringList csvColumns(OptionalColumns columns);
 
+// The column a CSV header names: its English name in any letter case, or a
+// Chinese word a teacher writes for it (序号/编号, 章节, 题型, 题目/试题,
+// 选项A-D or A-D, 答案/正确答案, 频率, 图片, 解析, 出处; docs/bank-format.md
+// lists them all), blanks and full-width letters allowed. Empty when it names
+// none.
+QString columnOfHeader(const QString &header);
+// The Chinese word the CSV form writes over a column ("题目" for question).
+QString chineseHeader(const QString &column);
+
+// The words of a written CSV file's header line.
+enum class HeaderWords { English, Chinese };
+
 // The questions as a file with LF line ends. An optional column (field) is
 // written when columns asks for it or a question has a value in it. JSON is
 // always UTF-8.
 QByteArray writeQuestionsCsv(const QVector<QuestionText> &questions, OptionalColumns columns = {},
-    TextEncoding encoding = TextEncoding::Utf8);
+    TextEncoding encoding = TextEncoding::Utf8, HeaderWords headers = HeaderWords::English);
 QByteArray writeQuestionsJson(const QVector<QuestionText> &questions, OptionalColumns columns = {});
