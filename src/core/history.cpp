@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "bank/recordstore.h"
 #include "bank/statements.h"
+#include "core/recordtrust.h"
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ bool bankHasTable(const QString &name)
 QVector<ExamEntry> readExams()
 {
     QVector<ExamEntry> exams;
-    if (!bankHasTable(QStringLiteral("tb_exam")))
+    // A record the program does not keep in this bank is none.
+    if (!recordKept() || !bankHasTable(QStringLiteral("tb_exam")))
         return exams;
     for (ResultTable rows = QueryBank(QLatin1String(kExamsStatement)); !rows.eof(); rows.next()) {
         ExamEntry e;
@@ -41,7 +43,7 @@ bool ReviewItem::answered() const
 QVector<ReviewItem> readExamReview(qint64 examId)
 {
     QVector<ReviewItem> paper;
-    if (!bankHasTable(QStringLiteral("tb_examquestion")))
+    if (!recordKept() || !bankHasTable(QStringLiteral("tb_examquestion")))
         return paper;
     // The optional columns, where the bank has them.
     bool explanation = false;
@@ -91,7 +93,7 @@ QStringList wrongIds(const QVector<ReviewItem> &paper)
 
 QVector<QuestionHistory> readHistories()
 {
-    const bool recorded = bankHasTable(QStringLiteral("tb_answer"));
+    const bool recorded = recordKept() && bankHasTable(QStringLiteral("tb_answer"));
     ResultTable rows
         = QueryBank(QLatin1String(recorded ? kHistoryStatement : kHistoryWithoutRecordStatement));
     QVector<QuestionHistory> histories;
