@@ -26,6 +26,7 @@ const char *const kCheckHelp
 
 const char *const kImportHelp
     = "Usage: drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]\n"
+      "                     [--replace-records]\n"
       "\n"
       "Builds a new bank from the open text format: UTF-8 (with or without a byte order\n"
       "mark) or, when the file is not UTF-8, GBK (GB18030), as spreadsheet programs\n"
@@ -38,7 +39,9 @@ const char *const kImportHelp
       "question's file DIR/<picture>.JPEG (or .jpeg, .jpg, .png in any letter case) is\n"
       "stored in the bank by the same routine as the import window's. With --info, the\n"
       "bank gets the rules and facts of INFO.csv (name,value lines) as its tb_info\n"
-      "table. BANK is replaced only when the new bank is complete.\n"
+      "table. BANK is replaced only when the new bank is complete, never while a trainer\n"
+      "works on it, and, when it holds a learner's record (answers, exams, the\n"
+      "wrong-question book), only with --replace-records: the new bank has none.\n"
       "\n"
       "Exit status: 0 on success, 1 when the input is refused or cannot be read or\n"
       "written, 2 on a usage error.\n";
@@ -141,6 +144,7 @@ QString generalHelp()
                           "  check [BANK]\n"
                           "      report what would make the trainer misbehave on a bank\n"
                           "  import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]\n"
+                          "         [--replace-records]\n"
                           "      build a bank from the open text format (a spreadsheet's CSV)\n"
                           "  export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]\n"
                           "         [--encoding utf-8|gbk]\n"
@@ -212,6 +216,10 @@ Arguments parseArguments(const QStringList &arguments)
             target = &parsed.info;
         else if (takesEncoding && name == QLatin1String("--encoding"))
             target = &encoding;
+        else if (parsed.command == Command::Import && argument == QLatin1String("--replace-records")) {
+            parsed.replaceRecords = true;
+            continue;
+        }
         else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             if (parsed.error.isEmpty())
                 parsed.error = QStringLiteral("unknown option \"%1\"").arg(argument);
