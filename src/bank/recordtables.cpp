@@ -65,8 +65,10 @@ void addColumns(BankConnection &bank, const RecordTable &table, const QString &s
     ResultTable columns = bank.query(QLatin1String(kTableColumnsStatement), { name });
     for (; !columns.eof(); columns.next()) {
         const QString column = columns.text(QStringLiteral("name"));
-        const auto expected = std::find_if(table.columns.begin(), table.columns.end(),
-            [&](const Column &c) { return column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0; });
+        const auto expected
+            = std::find_if(table.columns.begin(), table.columns.end(), [&](const Column &c) {
+                  return column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
+              });
         if (expected == table.columns.end()) {
             problems.append({ Kind::ExtraColumn, name, column, {}, {} });
             continue;
@@ -85,7 +87,8 @@ void addColumns(BankConnection &bank, const RecordTable &table, const QString &s
     // columns agree, so the rest of the statement must be the program's own.
     if (problems.size() == before
         && definitionText(sql) != definitionText(QLatin1String(table.schema)))
-        problems.append({ Kind::Definition, name, {}, sql, definitionText(QLatin1String(table.schema)) });
+        problems.append(
+            { Kind::Definition, name, {}, sql, definitionText(QLatin1String(table.schema)) });
 }
 
 // What stands under a table's name: its type ("table" or "view") and SQL;
@@ -140,16 +143,13 @@ RecordCounts recordCounts(BankConnection &bank)
     const auto tableRows = [&bank](const QString &name) -> qint64 {
         if (schemaObject(bank, name).type != QLatin1String("table"))
             return 0;
-        return bank.query(tableRowsStatement(name))
-            .text(QStringLiteral("n"))
-            .toLongLong();
+        return bank.query(tableRowsStatement(name)).text(QStringLiteral("n")).toLongLong();
     };
     RecordCounts counts;
     counts.answers = tableRows(QStringLiteral("tb_answer"));
     counts.exams = tableRows(QStringLiteral("tb_exam"));
     const bool book = schemaObject(bank, QStringLiteral("tb_test")).type == QLatin1String("table")
-        && bank.query(QLatin1String(kHasWrongBookStatement))
-                   .text(QStringLiteral("n"))
+        && bank.query(QLatin1String(kHasWrongBookStatement)).text(QStringLiteral("n"))
             != QLatin1String("0");
     if (book)
         counts.wrongBook = bank.query(QLatin1String(kWrongBookSizeStatement))

@@ -16,12 +16,14 @@ class BankConnection;
 struct RecordTableProblem
 {
     enum class Kind {
-        NotTable, // a view or a virtual table stands in the table's place (what: "view", "virtual table")
+        NotTable, // a view or a virtual table stands in the table's place (what: "view", "virtual
+                  // table")
         Trigger, // a trigger on the table (what: its name)
         MissingColumn, // what: the column
         ColumnType, // what: the column; found: its declared type; expected: the program's
         ExtraColumn, // what: the column
-        Definition, // columns as expected, other clauses not (keys, conflict rules, ...); found: its SQL
+        Definition, // columns as expected, other clauses not (keys, conflict rules, ...); found:
+                    // its SQL
     };
     Kind kind = Kind::Definition;
     QString table; // tb_answer, tb_exam, tb_examquestion, or tb_test (only its triggers and a view)

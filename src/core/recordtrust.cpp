@@ -115,9 +115,10 @@ QString recordRefusalText(const QString &bankPath, const QVector<RecordTableProb
         lines << QStringLiteral("・") + recordProblemText(problems.at(i));
     if (problems.size() > kShownProblems)
         lines << QStringLiteral("・另有 %1 处").arg(problems.size() - kShownProblems);
-    return QStringLiteral("题库“%1”中保存学习记录的表不是本程序建的样子：\r%2\r"
-                          "这样的表可能改掉、吞掉或伪造记录，所以本程序不在这个题库中记录答题和考试，"
-                          "学习记录也不显示其中的内容。练习和考试照常进行。")
+    return QStringLiteral(
+        "题库“%1”中保存学习记录的表不是本程序建的样子：\r%2\r"
+        "这样的表可能改掉、吞掉或伪造记录，所以本程序不在这个题库中记录答题和考试，"
+        "学习记录也不显示其中的内容。练习和考试照常进行。")
         .arg(QDir::toNativeSeparators(bankPath), lines.join(QLatin1Char('\r')));
 }
 

@@ -216,11 +216,11 @@ Arguments parseArguments(const QStringList &arguments)
             target = &parsed.info;
         else if (takesEncoding && name == QLatin1String("--encoding"))
             target = &encoding;
-        else if (parsed.command == Command::Import && argument == QLatin1String("--replace-records")) {
+        else if (parsed.command == Command::Import
+            && argument == QLatin1String("--replace-records")) {
             parsed.replaceRecords = true;
             continue;
-        }
-        else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             if (parsed.error.isEmpty())
                 parsed.error = QStringLiteral("unknown option \"%1\"").arg(argument);
             continue;

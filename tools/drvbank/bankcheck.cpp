@@ -163,8 +163,9 @@ private:
                 break;
             }
             add(QStringLiteral("record"),
-                text + QStringLiteral("; the trainer keeps no record of answers and exams in this "
-                                      "bank"));
+                text
+                    + QStringLiteral("; the trainer keeps no record of answers and exams in this "
+                                     "bank"));
         }
     }
 

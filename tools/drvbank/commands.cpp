@@ -122,8 +122,8 @@ QString recordText(const RecordCounts &record)
 // never while a trainer works on it (lock holds its lock from now until the
 // new bank is in place), and over a learner's record only when the teacher
 // says so. *replaced: the record it drops.
-bool mayReplace(const Arguments &arguments, BankLock &lock, RecordCounts *replaced,
-    QTextStream &err)
+bool mayReplace(
+    const Arguments &arguments, BankLock &lock, RecordCounts *replaced, QTextStream &err)
 {
     const QString &output = arguments.output;
     if (lock.take(output) == BankLock::Result::HeldByOther) {
