@@ -488,16 +488,16 @@ void TestDrvbank::importKeepsTheLearnersRecord_data()
     QTest::addColumn<QString>("says"); // in the output or the errors
     QTest::addColumn<bool>("replaced");
     QTest::newRow("no record") << false << false << false << ": 3 questions" << true;
-    QTest::newRow("a record")
-        << false << true << false
-        << "题库里有学员的学习记录：答题记录 2 条、考试 1 场、错题本 1 题" << false;
+    QTest::newRow("a record") << false << true << false
+                              << "题库里有学员的学习记录：答题记录 2 条、考试 1 场、错题本 1 题"
+                              << false;
     QTest::newRow("a record, replaced as asked")
-        << false << true << true << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题"
-        << true;
-    QTest::newRow("held by a trainer") << true << false << false << "训练程序正在使用这个题库"
-                                       << false;
-    QTest::newRow("held, with the flag") << true << true << true << "训练程序正在使用这个题库"
-                                         << false;
+        << false << true << true
+        << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题" << true;
+    QTest::newRow("held by a trainer")
+        << true << false << false << "训练程序正在使用这个题库" << false;
+    QTest::newRow("held, with the flag")
+        << true << true << true << "训练程序正在使用这个题库" << false;
 }
 
 // An import over a bank never takes a running trainer's bank from under it,
