@@ -91,6 +91,7 @@ private slots:
     void importKeepsTheLearnersRecord_data();
     void importKeepsTheLearnersRecord();
     void rulesRunWithoutTheBanksTriggers();
+    void exportNeverReplacesABank();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -558,6 +559,25 @@ void TestDrvbank::rulesRunWithoutTheBanksTriggers()
     QCOMPARE(bankValue(bank, "select value from tb_info where name = 'title'").toString(),
         QStringLiteral("科目一"));
     QCOMPARE(bankValue(bank, "select count(*) from tb_exam").toInt(), 1);
+}
+
+// A text file written by export never takes the place of a bank, the one it
+// reads or another (whose learner's record it would drop).
+void TestDrvbank::exportNeverReplacesABank()
+{
+    const QString bank = createBank(m_dir->path(), sampleRows(12));
+    QVERIFY(QFile::copy(bank, path("other.csv")));
+    const QByteArray before = fileBytes(bank);
+    for (const QStringList &arguments :
+        { QStringList { "export", bank, "-o", path("q.csv"), "--info", bank },
+            QStringList { "export", bank, "-o", path("other.csv") } }) {
+        const Run run = drvbank(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("is a bank, not replaced"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(path("q.csv")));
+    }
+    QCOMPARE(fileBytes(bank), before);
+    QCOMPARE(fileBytes(path("other.csv")), before);
 }
 
 QTEST_GUILESS_MAIN(TestDrvbank)

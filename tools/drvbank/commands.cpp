@@ -101,10 +101,16 @@ void tellEncoding(const QString &path, TextEncoding encoding, QTextStream &out)
 // The learner's record in the file at path that an import would replace:
 // none when it is no SQLite file (or none yet). Throws BankError when the
 // bank cannot be read.
-RecordCounts recordToReplace(const QString &path)
+// Whether the file at path (a link followed) is an SQLite file: a bank.
+bool isBankFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.read(16).startsWith("SQLite format 3"))
+    return file.open(QIODevice::ReadOnly) && file.read(16).startsWith("SQLite format 3");
+}
+
+RecordCounts recordToReplace(const QString &path)
+{
+    if (!isBankFile(path))
         return {};
     BankConnection bank(path);
     return recordCounts(bank);
@@ -263,6 +269,16 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     if (format == FileFormat::Unknown) {
         err << "drvbank: " << arguments.output << ": the file name must end in .csv or .json\n";
         return 1;
+    }
+    // A text file never takes the place of a bank (the bank read, or one a
+    // trainer works on): the learner's record is in it.
+    for (const QString &target : { arguments.output, arguments.info }) {
+        if (!target.isEmpty() && isBankFile(target)) {
+            err << "drvbank: " << target << ": 这是一个题库文件，导出不会覆盖它 (is a bank, "
+                << "not replaced)\n"
+                << "drvbank: 什么也没有写 (nothing written)\n";
+            return 1;
+        }
     }
     try {
         const ExportedBank bank = exportBank(
