@@ -254,8 +254,8 @@ void TFrmQZMN2::clearExam()
     sg->fill(ExamPaper());
     lblQuestion->setText(QString());
     lblUserAnswer->clear();
-    for (QWidget *w : { static_cast<QWidget *>(imgCorrect), static_cast<QWidget *>(imgWrong),
-             static_cast<QWidget *>(lblAnswerCaption), static_cast<QWidget *>(lblAnswer) })
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { imgCorrect, imgWrong, lblAnswerCaption, lblAnswer })
         w->hide();
     answerButtons().hideAll();
     imgTest->setImage(QImage());
