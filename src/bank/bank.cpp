@@ -398,7 +398,21 @@ void ClearUserAnswers()
 
 void StoreUserAnswer(const QString &id, const QString &answer)
 {
-    WriteOneRow(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) });
+    BankConnection bank(BankFilePath());
+    bank.execOneRow(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) },
+        [&] { requireKeptAnswer(bank, id, answer); });
+}
+
+void requireKeptAnswer(BankConnection &bank, const QString &id, const QString &answer)
+{
+    const ResultTable row = bank.query(QLatin1String(kStoredAnswerStatement), { idParam(id) });
+    const QString kept = row.eof() ? QString() : row.text(QStringLiteral("userAnswer"));
+    if (kept != answer) {
+        throw BankError(QStringLiteral("Error executing SQL.\rThe bank kept \"%1\" where \"%2\" "
+                                       "was written.\r\"%3\" with (%4)")
+                            .arg(kept, answer, QLatin1String(kStoreAnswerStatement),
+                                valuesText({ answer, idParam(id) })));
+    }
 }
 
 QVariant idParam(const QString &id)

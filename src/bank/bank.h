@@ -67,7 +67,9 @@ void WriteOneRow(const QString &sql, const QVariantList &params);
 void MarkWrong(const QString &id);
 void UnmarkWrong(const QString &id);
 void ClearUserAnswers();
-// Stores an answer given to a question (practice and exam).
+// Stores an answer given to a question (practice and exam): a write of
+// exactly one row, which must then hold the answer (a trigger that blanks or
+// changes it makes the write fail as well).
 void StoreUserAnswer(const QString &id, const QString &answer);
 
 // A question id as a statement parameter: an integer when the text is one,
@@ -119,3 +121,8 @@ private:
     QString m_path;
     sqlite3 *m_db = nullptr;
 };
+
+// Inside the transaction that stored answer as question id's userAnswer on
+// bank: throws BankError, in the form of a failed statement, when the row
+// does not hold it now (a trigger changed or blanked it).
+void requireKeptAnswer(BankConnection &bank, const QString &id, const QString &answer);

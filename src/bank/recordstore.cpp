@@ -28,6 +28,7 @@ void StoreAnswerRecord(
     BankConnection bank(BankFilePath());
     // The record goes in with the answer, or neither goes in.
     bank.execOneRow(QLatin1String(kStoreAnswerStatement), { answer, idParam(id) }, [&] {
+        requireKeptAnswer(bank, id, answer);
         bank.exec(QLatin1String(kAnswerRecordSchema));
         bank.exec(QLatin1String(kRecordAnswerStatement),
             { recordTime(at), idParam(id), answer, right ? 1 : 0, mode });

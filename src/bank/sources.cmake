@@ -6,6 +6,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/codepage.h
     ${CMAKE_CURRENT_LIST_DIR}/recordstore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordstore.h
+    ${CMAKE_CURRENT_LIST_DIR}/recordtables.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordtables.h
     ${CMAKE_CURRENT_LIST_DIR}/resulttable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resulttable.h
     ${CMAKE_CURRENT_LIST_DIR}/schema.h

@@ -86,3 +86,8 @@ QString examReviewStatement(bool explanation, bool source)
         + QStringLiteral(" from tb_examquestion q left join tb_test t on t.id = q.questionId"
                          " where q.examId = ? order by q.position");
 }
+
+QString tableRowsStatement(const QString &table)
+{
+    return QStringLiteral("select count(*) as n from \"%1\"").arg(table);
+}

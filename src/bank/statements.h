@@ -41,6 +41,8 @@ QString kindPaperStatement(const QString &testType, int size);
 inline constexpr const char *kStoreAnswerStatement = "update tb_test set userAnswer=? where id=?";
 inline constexpr const char *kMarkWrongStatement = "update tb_test set easyWrong='Y' where  id=?";
 inline constexpr const char *kUnmarkWrongStatement = "update tb_test set easyWrong='' where  id=?";
+// The answer a question holds, read back after storing it.
+inline constexpr const char *kStoredAnswerStatement = "select userAnswer from tb_test where id = ?";
 inline constexpr const char *kClearAnswersStatement
     = "update tb_test  set userAnswer='' where userAnswer<>''";
 
@@ -138,3 +140,23 @@ inline constexpr const char *kHistoryWithoutRecordStatement
 // The search: every question's text and options, in bank order.
 inline constexpr const char *kSearchTextStatement
     = "select id, question, optionA, optionB, optionC, optionD from tb_test";
+
+// The record's tables as the bank defines them (bank/recordtables.h): what
+// stands under a name (type and SQL; the name the one parameter), the
+// triggers on a table, and a table's columns.
+inline constexpr const char *kSchemaObjectStatement
+    = "select type, sql from sqlite_master where type in ('table', 'view') and name = ? collate"
+      " nocase";
+inline constexpr const char *kTriggersStatement
+    = "select name from sqlite_master where type = 'trigger' and tbl_name = ? collate nocase"
+      " order by name";
+inline constexpr const char *kTableColumnsStatement
+    = "select name, type from pragma_table_xinfo(?)";
+// What replacing a bank would drop: the rows of a record table (its name is
+// the program's own, never the bank's), and the wrong-question book.
+QString tableRowsStatement(const QString &table);
+inline constexpr const char *kHasWrongBookStatement
+    = "select count(*) as n from pragma_table_info('tb_test') where name = 'easyWrong' collate"
+      " nocase";
+inline constexpr const char *kWrongBookSizeStatement
+    = "select count(*) as n from tb_test where easyWrong = 'Y'";

@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "bank/recordstore.h"
 #include "bank/statements.h"
+#include "core/recordtrust.h"
 
 #include <algorithm>
 
@@ -34,25 +35,31 @@ QVector<ExamEntry> examsOf(ResultTable rows)
     return exams;
 }
 
+// A record the program does not keep in this bank is none.
+bool examsKept()
+{
+    return recordKept() && bankHasTable(QStringLiteral("tb_exam"));
+}
+
 } // namespace
 
 QVector<ExamEntry> readExams()
 {
-    if (!bankHasTable(QStringLiteral("tb_exam")))
+    if (!examsKept())
         return {};
     return examsOf(QueryBank(QLatin1String(kExamsStatement)));
 }
 
 QVector<ExamEntry> readNewestExams(int count)
 {
-    if (!bankHasTable(QStringLiteral("tb_exam")))
+    if (!examsKept())
         return {};
     return examsOf(QueryBank(QLatin1String(kNewestExamsStatement), { count }));
 }
 
 int examCount()
 {
-    if (!bankHasTable(QStringLiteral("tb_exam")))
+    if (!examsKept())
         return 0;
     return QueryBank(QLatin1String(kExamCountStatement)).text(QStringLiteral("n")).toInt();
 }
@@ -65,7 +72,7 @@ bool ReviewItem::answered() const
 QVector<ReviewItem> readExamReview(qint64 examId)
 {
     QVector<ReviewItem> paper;
-    if (!bankHasTable(QStringLiteral("tb_examquestion")))
+    if (!recordKept() || !bankHasTable(QStringLiteral("tb_examquestion")))
         return paper;
     // The optional columns, where the bank has them.
     bool explanation = false;
@@ -115,7 +122,7 @@ QStringList wrongIds(const QVector<ReviewItem> &paper)
 
 QVector<QuestionHistory> readHistories()
 {
-    const bool recorded = bankHasTable(QStringLiteral("tb_answer"));
+    const bool recorded = recordKept() && bankHasTable(QStringLiteral("tb_answer"));
     ResultTable rows
         = QueryBank(QLatin1String(recorded ? kHistoryStatement : kHistoryWithoutRecordStatement));
     QVector<QuestionHistory> histories;

@@ -9,8 +9,9 @@
 #include <QVector>
 
 // The learner's record read back from the bank the program works on
-// (bank/recordstore.h writes it). A bank without the record reads as one
-// with nothing in it. Every routine throws what the bank throws.
+// (bank/recordstore.h writes it). A bank without the record, or whose record
+// the program does not keep (core/recordtrust.h), reads as one with nothing
+// in it. Every routine throws what the bank throws.
 
 // One scored exam.
 struct ExamEntry : ExamSummary

@@ -39,6 +39,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/readiness.h
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.h
+    ${CMAKE_CURRENT_LIST_DIR}/recordtrust.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordtrust.h
     ${CMAKE_CURRENT_LIST_DIR}/searchindex.cpp
     ${CMAKE_CURRENT_LIST_DIR}/searchindex.h
     ${CMAKE_CURRENT_LIST_DIR}/searchtext.cpp

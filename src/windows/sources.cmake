@@ -47,6 +47,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm_exams.cpp
     ${CMAKE_CURRENT_LIST_DIR}/history/HistoryFrm_review.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/history/recordnotice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/history/recordnotice.h
     ${CMAKE_CURRENT_LIST_DIR}/search/SearchFrm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/search/SearchFrm.h
     ${CMAKE_CURRENT_LIST_DIR}/viewer/BigImgFrm.cpp

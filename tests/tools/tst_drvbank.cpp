@@ -96,6 +96,10 @@ private slots:
     void messagesFollowTheLocale();
     void cleanRemovesEveryLearnersTrace();
     void cleanRefusesAHeldBank();
+    void importKeepsTheLearnersRecord_data();
+    void importKeepsTheLearnersRecord();
+    void rulesRunWithoutTheBanksTriggers();
+    void exportNeverReplacesABank();
 
 private:
     QString path(const QString &name) const { return QDir(m_dir->path()).filePath(name); }
@@ -656,6 +660,103 @@ void TestDrvbank::cleanRefusesAHeldBank()
     QCOMPARE(notABank.exitCode, 1);
     QVERIFY2(notABank.err.contains("nothing removed"), qPrintable(notABank.err));
     QCOMPARE(fileBytes(path("text.db")), QByteArray(4096, 'x'));
+void TestDrvbank::importKeepsTheLearnersRecord_data()
+{
+    QTest::addColumn<bool>("held"); // a trainer works on the bank
+    QTest::addColumn<bool>("recorded"); // the bank holds answers, an exam and the book
+    QTest::addColumn<bool>("replaceRecords"); // --replace-records
+    QTest::addColumn<QString>("says"); // in the output or the errors
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("no record") << false << false << false << ": 3 questions" << true;
+    QTest::newRow("a record") << false << true << false
+                              << "题库里有学员的学习记录：答题记录 2 条、考试 1 场、错题本 1 题"
+                              << false;
+    QTest::newRow("a record, replaced as asked")
+        << false << true << true
+        << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题" << true;
+    QTest::newRow("held by a trainer")
+        << true << false << false << "训练程序正在使用这个题库" << false;
+    QTest::newRow("held, with the flag")
+        << true << true << true << "训练程序正在使用这个题库" << false;
+}
+
+// An import over a bank never takes a running trainer's bank from under it,
+// and drops a learner's record only when told to, saying what it drops.
+void TestDrvbank::importKeepsTheLearnersRecord()
+{
+    QFETCH(bool, held);
+    QFETCH(bool, recorded);
+    QFETCH(bool, replaceRecords);
+    QFETCH(QString, says);
+    QFETCH(bool, replaced);
+    writeFile(path("rows.csv"), kRows);
+    const QString bank = createBank(m_dir->path(), sampleRows(12));
+    if (recorded) {
+        bankExec(bank,
+            QString(kAnswerRecordSchema) + ";" + kExamRecordSchema + ";"
+                + "insert into tb_answer values (1, '2026-01-02 08:00:00', 1, 'A', 1, '顺序练习');"
+                + "insert into tb_answer values (2, '2026-01-02 08:00:09', 2, '对', 0, '顺序练习');"
+                + "insert into tb_exam values (1, '2026-01-02 09:00:00', 600, 95, 100, 90, 1, 100, "
+                  "45);"
+                + "update tb_test set easyWrong = 'Y' where id = 2");
+    }
+    BankLock trainer;
+    if (held)
+        QCOMPARE(trainer.take(bank), BankLock::Result::Taken);
+    const QByteArray before = fileBytes(bank);
+    QStringList arguments { "import", path("rows.csv"), "-o", bank };
+    if (replaceRecords)
+        arguments << "--replace-records";
+    const Run run = drvbank(arguments);
+    QCOMPARE(run.exitCode, replaced ? 0 : 1);
+    QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
+    if (replaced) {
+        QCOMPARE(bankValue(bank, "select count(*) from tb_test").toInt(), 3);
+    } else {
+        QVERIFY(run.err.contains("什么也没有写 (nothing written)"));
+        QCOMPARE(fileBytes(bank), before);
+    }
+    // Nothing of the import is left beside the bank.
+    QStringList files { "drv2013.db", "rows.csv" };
+    if (held)
+        files.insert(1, "drv2013.db.lock");
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+}
+
+// The bank's own triggers do not run on drvbank's writes: setting a rule
+// leaves the learner's record as it was.
+void TestDrvbank::rulesRunWithoutTheBanksTriggers()
+{
+    const QString bank = createBank(m_dir->path(), sampleRows(12));
+    bankExec(bank,
+        QString(kExamRecordSchema) + ";"
+            + "insert into tb_exam values (1, '2026-01-02 09:00:00', 600, 95, 100, 90, 1, 100, 45);"
+            + "create table tb_info (name TEXT PRIMARY KEY, value TEXT);"
+            + "create trigger wipe after insert on tb_info begin delete from tb_exam; end");
+    const Run run = drvbank({ "rules", bank, "title=科目一" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(bankValue(bank, "select value from tb_info where name = 'title'").toString(),
+        QStringLiteral("科目一"));
+    QCOMPARE(bankValue(bank, "select count(*) from tb_exam").toInt(), 1);
+}
+
+// A text file written by export never takes the place of a bank, the one it
+// reads or another (whose learner's record it would drop).
+void TestDrvbank::exportNeverReplacesABank()
+{
+    const QString bank = createBank(m_dir->path(), sampleRows(12));
+    QVERIFY(QFile::copy(bank, path("other.csv")));
+    const QByteArray before = fileBytes(bank);
+    for (const QStringList &arguments :
+        { QStringList { "export", bank, "-o", path("q.csv"), "--info", bank },
+            QStringList { "export", bank, "-o", path("other.csv") } }) {
+        const Run run = drvbank(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("is a bank, not replaced"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(path("q.csv")));
+    }
+    QCOMPARE(fileBytes(bank), before);
+    QCOMPARE(fileBytes(path("other.csv")), before);
 }
 
 QTEST_GUILESS_MAIN(TestDrvbank)

@@ -24,6 +24,7 @@ const char *const kCheckHelp = QT_TRANSLATE_NOOP("Drvbank",
 
 const char *const kImportHelp = QT_TRANSLATE_NOOP("Drvbank",
     "用法：drvbank import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]\n"
+    "                     [--replace-records]\n"
     "\n"
     "用开放的文字格式建一个新题库：UTF-8（带不带字节顺序标记都行），或者文件不是 UTF-8\n"
     "时按 GBK（GB18030），电子表格程序存的 CSV 就是这样；题库里是代码页 936；一行一道题。\n"
@@ -35,7 +36,9 @@ const char *const kImportHelp = QT_TRANSLATE_NOOP("Drvbank",
     "两列也进题库。训练程序用不了的每一行、缺少的每一张图片都连同行号和列列出来；这时\n"
     "什么也不写。用 --pictures 时，每道图片题的文件 文件夹/<图片>.JPEG（或 .jpeg、.jpg、\n"
     ".png，字母大小写不限）由和导入图片窗口相同的程序存进题库。用 --info 时，规则.csv\n"
-    "（name,value 行）里的规则和说明成为题库的 tb_info 表。新题库完整时才替换题库文件。\n"
+    "（name,value 行）里的规则和说明成为题库的 tb_info 表。新题库完整时才替换题库文件，\n"
+    "训练程序正在使用它时从不替换；题库里有学员的学习记录（作答、考试、错题本）时，只有\n"
+    "加上 --replace-records 才替换：新题库里没有这些记录。\n"
     "\n"
     "退出状态：成功为 0，输入被拒绝或读写不了时为 1，用法错误时为 2。\n");
 
@@ -142,6 +145,7 @@ QString generalHelp()
                        "  check [题库]\n"
                        "      报告题库里会让训练程序出错的地方\n"
                        "  import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]\n"
+                       "         [--replace-records]\n"
                        "      用开放的文字格式（电子表格的 CSV）建题库\n"
                        "  export 题库 -o 文件.csv|文件.json [--pictures 文件夹] [--info 规则.csv]\n"
                        "         [--encoding utf-8|gbk]\n"
@@ -224,7 +228,11 @@ Arguments parseArguments(const QStringList &arguments)
             target = &encoding;
         else if (parsed.command == Command::Template && name == QLatin1String("--headers"))
             target = &headers;
-        else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+        else if (parsed.command == Command::Import
+            && argument == QLatin1String("--replace-records")) {
+            parsed.replaceRecords = true;
+            continue;
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             if (parsed.error.isEmpty())
                 parsed.error = Drvbank::tr("没有“%1”这个选项").arg(argument);
             continue;

@@ -9,6 +9,7 @@
 // drvbank's command line:
 //   drvbank check [BANK]
 //   drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
+//                  [--replace-records]
 //   drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
 //                  [--encoding utf-8|gbk]
 //   drvbank template DIR [--encoding utf-8|gbk] [--headers en|zh]
@@ -27,6 +28,7 @@ struct Arguments
     TextEncoding encoding = TextEncoding::Utf8; // of the CSV files export and template write
     HeaderWords headers = HeaderWords::English; // of the template's questions.csv
     QStringList settings; // rules: NAME=VALUE
+    bool replaceRecords = false; // import: over a bank that holds a learner's record
     QString error; // not empty: a usage mistake, nothing to run (in the locale's language)
 };
 

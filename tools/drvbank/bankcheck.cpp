@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "bank/bankerror.h"
 #include "bank/codepage.h"
+#include "bank/recordtables.h"
 #include "bank/schema.h"
 #include "core/bankinfo.h"
 #include "core/captions.h"
@@ -53,6 +54,7 @@ public:
             BankConnection bank(bankPath);
             checkIntegrity(bank);
             checkTableKind(bank);
+            checkRecordTables(bank);
             if (!checkColumns(bank))
                 return;
             // Counted first: a view that never ends is given up by the work
@@ -123,6 +125,50 @@ private:
                     Drvbank::tr("tb_test 上的触发器“%1”可能改动或拒绝训练程序写入的内容")
                         .arg(name));
             }
+        }
+    }
+
+    // The learner's record is kept only in tables as the trainer makes them:
+    // a trigger or a view can swallow, change or invent what it records, so
+    // the trainer keeps no record in a bank that has one.
+    void checkRecordTables(BankConnection &bank)
+    {
+        using Kind = RecordTableProblem::Kind;
+        for (const RecordTableProblem &p : recordTableProblems(bank)) {
+            // tb_test's own triggers and view are reported with the table.
+            if (p.table == QLatin1String("tb_test"))
+                continue;
+            QString text;
+            switch (p.kind) {
+            case Kind::NotTable:
+                text = QStringLiteral("%1 is a %2, not a table").arg(p.table, p.what);
+                break;
+            case Kind::Trigger:
+                text = QStringLiteral("the trigger \"%1\" on %2 may change, swallow or wipe the "
+                                      "learner's record")
+                           .arg(p.what, p.table);
+                break;
+            case Kind::MissingColumn:
+                text = QStringLiteral("%1 has no column %2").arg(p.table, p.what);
+                break;
+            case Kind::ColumnType:
+                text = QStringLiteral("the column %1.%2 is declared \"%3\", not %4")
+                           .arg(p.table, p.what, p.found, p.expected);
+                break;
+            case Kind::ExtraColumn:
+                text = QStringLiteral("%1 has a column %2 that the trainer does not make")
+                           .arg(p.table, p.what);
+                break;
+            case Kind::Definition:
+                text = QStringLiteral("%1 is not defined as the trainer makes it (its keys or "
+                                      "constraints differ): %2")
+                           .arg(p.table, p.found.simplified());
+                break;
+            }
+            add(QStringLiteral("record"),
+                text
+                    + QStringLiteral("; the trainer keeps no record of answers and exams in this "
+                                     "bank"));
         }
     }
 

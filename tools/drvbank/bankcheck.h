@@ -6,7 +6,10 @@
 
 // What would make the trainer misbehave on a bank: a file the engine's
 // integrity check finds damaged, tb_test as a view or with triggers (which
-// may change or swallow what the trainer writes), its table and columns, its
+// may change or swallow what the trainer writes), the learner's record's
+// tables (tb_answer, tb_exam, tb_examquestion) as anything but the trainer
+// makes them (a view, a trigger, a column missing, added or of another
+// type, other keys or constraints), its table and columns, its
 // ids, its text encoding, its answers against the questions' kinds, empty
 // options, question texts longer than the question label shows, missing or
 // unreadable pictures (pictures too costly to decode among them), picture

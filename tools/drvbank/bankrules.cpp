@@ -9,6 +9,7 @@
 #include "infofile.h"
 
 #include <QSet>
+#include <sqlite3.h>
 
 namespace {
 
@@ -94,6 +95,9 @@ QStringList settingProblems(const QStringList &settings)
 void setRules(const QString &bankPath, const QStringList &settings)
 {
     BankConnection bank(bankPath);
+    // The bank's own triggers do not run on these writes: one on tb_info
+    // could otherwise change or wipe the learner's record.
+    sqlite3_db_config(bank.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     bank.exec(QStringLiteral("begin immediate"));
     try {
         if (bank.query(QLatin1String(kHasInfoStatement)).text(QStringLiteral("n"))

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "bank/recordtables.h"
 #include "bank/workbudget.h"
 #include "bankbuild.h"
 #include "bankcheck.h"
@@ -114,6 +115,68 @@ void tellEncoding(const QString &path, TextEncoding encoding, QTextStream &out)
         out << path << ": 不是 UTF-8，按 " << encodingName(encoding) << " 读入\n";
 }
 
+// The learner's record in the file at path that an import would replace:
+// none when it is no SQLite file (or none yet). Throws BankError when the
+// bank cannot be read.
+// Whether the file at path (a link followed) is an SQLite file: a bank.
+bool isBankFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16).startsWith("SQLite format 3");
+}
+
+RecordCounts recordToReplace(const QString &path)
+{
+    if (!isBankFile(path))
+        return {};
+    BankConnection bank(path);
+    return recordCounts(bank);
+}
+
+QString recordText(const RecordCounts &record)
+{
+    return QStringLiteral("答题记录 %1 条、考试 %2 场、错题本 %3 题")
+        .arg(record.answers)
+        .arg(record.exams)
+        .arg(record.wrongBook);
+}
+
+// Whether the import may replace the bank at output, said on err when not:
+// never while a trainer works on it (lock holds its lock from now until the
+// new bank is in place), and over a learner's record only when the teacher
+// says so. *replaced: the record it drops.
+bool mayReplace(
+    const Arguments &arguments, BankLock &lock, RecordCounts *replaced, QTextStream &err)
+{
+    const QString &output = arguments.output;
+    if (lock.take(output) == BankLock::Result::HeldByOther) {
+        err << "drvbank: " << output << ": 训练程序正在使用这个题库"
+            << (lock.holder() > 0 ? QStringLiteral("（进程 %1）").arg(lock.holder()) : QString())
+            << "，请先关闭它 (the bank is in use)\n"
+            << "drvbank: 什么也没有写 (nothing written)\n";
+        return false;
+    }
+    try {
+        *replaced = recordToReplace(output);
+    } catch (const BankError &error) {
+        if (arguments.replaceRecords)
+            return true;
+        err << "drvbank: " << output << ": 读不出其中学员的学习记录 (cannot read the learner's "
+            << "record): " << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' '))
+            << '\n'
+            << "drvbank: 确实要替换它，请加 --replace-records (to replace it all the same)\n"
+            << "drvbank: 什么也没有写 (nothing written)\n";
+        return false;
+    }
+    if (replaced->isEmpty() || arguments.replaceRecords)
+        return true;
+    err << "drvbank: " << output << ": 题库里有学员的学习记录：" << recordText(*replaced)
+        << "；新题库里没有这些 (the bank holds a learner's record)\n"
+        << "drvbank: 确实要丢掉它们，请加 --replace-records (to drop them all the same)\n"
+        << "drvbank: 什么也没有写 (nothing written)\n";
+    return false;
+}
+
 bool hasPictureProblem(const QStringList &problems)
 {
     return std::any_of(problems.begin(), problems.end(),
@@ -195,12 +258,19 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         return 1;
     }
 
+    BankLock lock;
+    RecordCounts replaced;
+    if (!mayReplace(arguments, lock, &replaced, err))
+        return 1;
     try {
         const BuildResult built = buildBank(arguments.output, content);
         QString summary = Drvbank::tr("%1 道题").arg(built.questions);
         if (pictures)
             summary += Drvbank::tr("，%1 张图片").arg(built.pictures);
         out << arguments.output << ": " << summary << '\n';
+        if (!replaced.isEmpty())
+            out << arguments.output << ": 学员的学习记录已随旧题库丢掉：" << recordText(replaced)
+                << " (the learner's record was replaced)\n";
     } catch (const BankError &error) {
         err << "drvbank: " << QString(error.text()).replace(QLatin1Char('\r'), QLatin1Char(' '))
             << '\n'
@@ -217,6 +287,16 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         err << "drvbank: " << arguments.output << ": "
             << Drvbank::tr("文件名要以 .csv 或 .json 结尾") << '\n';
         return 1;
+    }
+    // A text file never takes the place of a bank (the bank read, or one a
+    // trainer works on): the learner's record is in it.
+    for (const QString &target : { arguments.output, arguments.info }) {
+        if (!target.isEmpty() && isBankFile(target)) {
+            err << "drvbank: " << target << ": 这是一个题库文件，导出不会覆盖它 (is a bank, "
+                << "not replaced)\n"
+                << "drvbank: 什么也没有写 (nothing written)\n";
+            return 1;
+        }
     }
     WorkBudget budget(kReadBudgetMs);
     try {

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -231,8 +232,33 @@ void TFrmQZMN2::fitAnswerLabels()
 
 void TFrmQZMN2::execCentred()
 {
+    m_prepared = prepareExam(examRules(openBankInfo()));
     centreOnScreen(this);
     exec();
+}
+
+ExamPaper TFrmQZMN2::prepareExam(const ExamRules &rules)
+{
+    ClearUserAnswers();
+    // A bank with fewer questions (of a kind) than the rules ask gives a
+    // shorter paper, with the pass mark scaled to it.
+    return drawPaper(rules);
+}
+
+void TFrmQZMN2::clearExam()
+{
+    tmTimeout->stop();
+    m_underWay = false;
+    m_onScreenNumber.clear();
+    m_onScreenId.clear();
+    sg->fill(ExamPaper());
+    lblQuestion->setText(QString());
+    lblUserAnswer->clear();
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { imgCorrect, imgWrong, lblAnswerCaption, lblAnswer })
+        w->hide();
+    answerButtons().hideAll();
+    imgTest->setImage(QImage());
 }
 
 void TFrmQZMN2::FormCreate()
@@ -253,16 +279,27 @@ void TFrmQZMN2::FormShow()
     // The bank's own rules, the described ones where it has none.
     const BankInfo info = openBankInfo();
     const ExamRules rules = examRules(info);
+    setWindowTitle(examWindowTitle(info));
+    lblTimeout->setText(rules.duration());
+    // An exam starts only on cleared answers and a new paper. When either
+    // fails, nothing of the exam before stays on the window (its card and
+    // marks, which handing in would score and record again): the window is
+    // left empty and closes once the error is told.
+    std::optional<ExamPaper> paper = std::exchange(m_prepared, std::nullopt);
+    if (!paper) {
+        try {
+            paper = prepareExam(rules);
+        } catch (...) {
+            clearExam();
+            QTimer::singleShot(0, this, &QDialog::reject);
+            throw;
+        }
+    }
     m_startedAt = QDateTime::currentDateTime();
     m_minutes = rules.minutes;
     m_underWay = true;
-    setWindowTitle(examWindowTitle(info));
-    lblTimeout->setText(rules.duration());
     tmTimeout->start(1000);
-    ClearUserAnswers();
-    // A bank with fewer questions (of a kind) than the rules ask gives a
-    // shorter paper, with the pass mark scaled to it.
-    sg->fill(drawPaper(rules));
+    sg->fill(*paper);
     SelectCardCell(QStringLiteral("1"));
     const CellRef first = readCell(sg->currentText());
     if (!first.isEmpty())

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "bank/recordstore.h"
+#include "core/exampaper.h"
 #include "platform/answerrow.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class ExamCard;
+struct ExamRules;
 class PictureBox;
 class QGroupBox;
 class QLabel;
@@ -89,7 +92,9 @@ public:
     ExamCard *sg = nullptr;
     QTimer *tmTimeout = nullptr;
 
-    // Shows the window modally, centred on the screen: one exam.
+    // Shows the window modally, centred on the screen: one exam. The stored
+    // answers are cleared and the paper is drawn first: when either fails,
+    // that goes to the caller and the window does not open.
     void execCentred();
 
     // Window-level steps
@@ -145,6 +150,11 @@ private:
 
     // The exam as the record keeps it, from its paper on the card.
     ExamResult examResult(int score, bool passed) const;
+    // An exam's start on the bank: its stored answers cleared, its paper
+    // drawn. Throws what the bank throws.
+    static ExamPaper prepareExam(const ExamRules &rules);
+    // The window as no exam leaves it: no paper, no question, no clock.
+    void clearExam();
 
     ReadAloud *m_readAloud = nullptr;
     // The exam under way: when it started, the countdown's minutes; none
@@ -157,4 +167,6 @@ private:
     // start of an exam and while a display is under way.
     QString m_onScreenNumber;
     QString m_onScreenId;
+    // The paper execCentred drew for the showing it starts.
+    std::optional<ExamPaper> m_prepared;
 };

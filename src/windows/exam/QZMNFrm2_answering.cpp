@@ -10,11 +10,13 @@
 #include "core/picturedata.h"
 #include "core/question.h"
 #include "core/readingtext.h"
+#include "core/recordtrust.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "platform/readaloud.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/forms.h"
+#include "windows/history/recordnotice.h"
 #include "windows/viewer/BigImgFrm.h"
 
 #include <QDateTime>
@@ -94,7 +96,8 @@ void TFrmQZMN2::AnswerExamQuestion(const QString &answer)
     // Both writes come first: a failed one is reported and leaves the
     // screen and the card as they were. The answer goes in with its record.
     const bool right = lblAnswer->text() == answer;
-    StoreAnswerRecord(ref.id, answer, right, kExamRecordMode, QDateTime::currentDateTime());
+    tellRecordRefusal();
+    storeAnswer(ref.id, answer, right, kExamRecordMode, QDateTime::currentDateTime());
     if (!right)
         MarkWrong(ref.id);
 

@@ -4,15 +4,18 @@
 
 #include "bank/recordstore.h"
 #include "core/examrules.h"
+#include "core/recordtrust.h"
 #include "platform/messages.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/SubmitFrm.h"
 #include "windows/forms.h"
+#include "windows/history/recordnotice.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 void TFrmQZMN2::tmTimeoutTimer()
 {
@@ -37,14 +40,18 @@ void TFrmQZMN2::btnSubmitClick()
 void TFrmQZMN2::ScoreExam()
 {
     tmTimeout->stop();
-    m_underWay = false;
+    // Only the paper of an exam that started is recorded, and once.
+    const bool started = std::exchange(m_underWay, false);
     const int score = sg->score();
     const bool passed = examPassed(score, sg->passMark(), sg->paperSize());
     // The exam is in the record before its result shows. A record the bank
     // refuses is reported after the result, and the exam ends all the same.
     std::exception_ptr failure;
     try {
-        StoreExamResult(examResult(score, passed));
+        if (started) {
+            tellRecordRefusal();
+            storeExam(examResult(score, passed));
+        }
     } catch (...) {
         failure = std::current_exception();
     }

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/windowplace.h"
+#include "windows/history/recordnotice.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -211,6 +212,7 @@ void TFrmHistory::FormShow()
     m_exams.clear();
     m_review.clear();
     tabHistory->setCurrentIndex(0);
+    tellRecordRefusal();
     showFigures();
     showExams();
 }

@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/cardtext.h"
 #include "core/maker.h"
+#include "core/recordtrust.h"
 #include "platform/anchors.h"
 #include "platform/answerkeyfilter.h"
 #include "platform/clicklabel.h"
@@ -378,6 +379,8 @@ void TFrmMain::FormShow()
         ClearUserAnswers();
         // The bank as it is: its own card, captions and first question.
         loadWholeBank();
+        // Whether this bank may hold the learner's record, looked at once.
+        openRecord();
     } catch (const BankError &error) {
         // The card as designed, the answer card's own first step, stays
         // when the bank cannot be read, and the title names the file.

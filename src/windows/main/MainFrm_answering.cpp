@@ -2,10 +2,11 @@
 #include "windows/main/MainFrm.h"
 
 #include "bank/bank.h"
-#include "bank/recordstore.h"
 #include "core/cardtext.h"
 #include "core/modetext.h"
+#include "core/recordtrust.h"
 #include "platform/picturebox.h"
+#include "windows/history/recordnotice.h"
 #include "windows/main/PracticeCard.h"
 
 #include <QCheckBox>
@@ -27,7 +28,8 @@ void TFrmMain::AnswerQuestion(const QString &answer)
     const QString mode = modeText();
     // Stored first, with its record: a write the bank refuses ends here,
     // before anything shows it.
-    StoreAnswerRecord(ref.id, answer, right, mode, QDateTime::currentDateTime());
+    tellRecordRefusal();
+    storeAnswer(ref.id, answer, right, mode, QDateTime::currentDateTime());
     lblUserAnswer->setText(answer);
     fitAnswerLabels();
 
