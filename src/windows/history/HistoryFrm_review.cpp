@@ -11,6 +11,7 @@
 #include "windows/forms.h"
 #include "windows/viewer/BigImgFrm.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -36,6 +37,8 @@ QString questionCell(const ReviewItem &item)
 // A review row's question, for the picture viewer.
 constexpr int kQuestionIdRole = Qt::UserRole;
 constexpr int kPictureRole = Qt::UserRole + 1; // the question has a picture to show
+// The time one review may spend on making thumbnails.
+constexpr qint64 kThumbnailMilliseconds = 1500;
 
 bool hasPicture(const ReviewItem &item)
 {
@@ -74,6 +77,11 @@ void TFrmHistory::reviewExam(qint64 examId)
         m_exams.cbegin(), m_exams.cend(), [&](const ExamEntry &e) { return e.id == examId; });
     m_review = exam == m_exams.cend() ? QVector<ReviewItem>() : readExamReview(examId);
     const QVector<ReviewItem> ordered = reviewOrder(m_review);
+    // Pictures are a bank's to size: the thumbnails are made while they take
+    // little time, and the rows after that go without (a double-click still
+    // shows each picture).
+    QElapsedTimer thumbnails;
+    thumbnails.start();
     int wrong = 0;
     int unanswered = 0;
     sgReview->setRowCount(int(ordered.size()));
@@ -93,7 +101,9 @@ void TFrmHistory::reviewExam(qint64 examId)
         QTableWidgetItem *questionItem = reviewItem(questionCell(item), Qt::AlignLeft);
         questionItem->setData(kQuestionIdRole, item.id);
         questionItem->setData(kPictureRole, hasPicture(item));
-        const QPixmap small = thumbnail(item, sgReview->iconSize());
+        const QPixmap small = thumbnails.elapsed() < kThumbnailMilliseconds
+            ? thumbnail(item, sgReview->iconSize())
+            : QPixmap();
         if (!small.isNull()) {
             questionItem->setData(Qt::DecorationRole, small);
             questionItem->setToolTip(QStringLiteral("双击看大图"));
