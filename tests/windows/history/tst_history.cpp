@@ -34,8 +34,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QToolTip>
 #include <QToolButton>
+#include <QToolTip>
 #include <tuple>
 
 namespace {
