@@ -62,6 +62,11 @@ QString examWindowTitle(const BankInfo &info)
         + QStringLiteral("）】");
 }
 
+QString boxTitle(const BankInfo &info)
+{
+    return QStringLiteral("驾校") + subjectWords(info) + QStringLiteral("理论模拟考试系统");
+}
+
 QStringList chapterNames(const BankInfo &info)
 {
     // Subject four's syllabus, in four parts as the dialog has four lines.

@@ -30,6 +30,9 @@ QString titleLine(const BankInfo &info);
 QString programTitle(const BankInfo &info);
 // The exam window's title: "驾驶理论考试系统【小车类 （科目一）】" with the subject words.
 QString examWindowTitle(const BankInfo &info);
+// The title of the program's boxes (a score, an error, a question):
+// "驾校科目一理论模拟考试系统" with the subject words.
+QString boxTitle(const BankInfo &info);
 
 // The names of the subject's four chapters (bigCategory 1 to 4).
 QStringList chapterNames(const BankInfo &info);

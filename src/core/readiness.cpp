@@ -197,9 +197,3 @@ double passChance(const QVector<PaperPart> &parts, int passScore)
         chance += score[s];
     return std::clamp(chance, 0.0, 1.0);
 }
-
-QString readinessMethodText()
-{
-    return QStringLiteral("按您每道题的答题记录估计答对概率（以总正确率为先验），"
-                          "再按本题库的组卷规则精确计算下次模拟考试达到及格分的概率。");
-}

@@ -80,6 +80,3 @@ struct Readiness
     int answers = 0; // the answers the figure rests on
     bool enough = false; // answers >= kReadinessMinimumAnswers
 };
-
-// The text under the figure, one sentence on how it was found.
-QString readinessMethodText();

@@ -7,6 +7,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/banklist.h
     ${CMAKE_CURRENT_LIST_DIR}/banklock.cpp
     ${CMAKE_CURRENT_LIST_DIR}/banklock.h
+    ${CMAKE_CURRENT_LIST_DIR}/bankpicture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bankpicture.h
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/cardtext.cpp
@@ -37,6 +39,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/randomdraw.h
     ${CMAKE_CURRENT_LIST_DIR}/readiness.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readiness.h
+    ${CMAKE_CURRENT_LIST_DIR}/readinesswords.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/readinesswords.h
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/readingtext.h
     ${CMAKE_CURRENT_LIST_DIR}/recordtrust.cpp

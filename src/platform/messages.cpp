@@ -43,8 +43,12 @@ QPointer<QMessageBox> &openQuestion()
     return box;
 }
 
-// The boxes carry the program's name; window titles stay as designed.
-const QString kBoxTitle = QStringLiteral("驾校科目一理论模拟考试系统");
+// The boxes carry the program's name, which names the bank's subject.
+QString &boxTitle()
+{
+    static QString title = QStringLiteral("驾校科目一理论模拟考试系统");
+    return title;
+}
 
 // Boxes belong to the window the user is working in.
 QWidget *boxParent()
@@ -57,7 +61,7 @@ void makeRoomForTitle(QMessageBox &box)
 {
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
         grid->addItem(
-            new QSpacerItem(widthForTitle(kBoxTitle), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            new QSpacerItem(widthForTitle(boxTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             grid->rowCount(), 0, 1, grid->columnCount());
     }
 }
@@ -71,7 +75,7 @@ void showBox(MessageKind kind, const QString &text)
     // The program's own messages (a score, a count) are plain boxes with an
     // OK button; an error carries the error sign.
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-        kBoxTitle, shown, QMessageBox::Ok, boxParent());
+        boxTitle(), shown, QMessageBox::Ok, boxParent());
     // No picture on the button either: the style would give OK a tick.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     makeRoomForTitle(box);
@@ -98,6 +102,16 @@ void showMessage(const QString &text)
     show(MessageKind::Information, text);
 }
 
+void setBoxTitle(const QString &title)
+{
+    boxTitle() = title;
+}
+
+QString currentBoxTitle()
+{
+    return boxTitle();
+}
+
 void setMessageRoutine(MessageRoutine newRoutine)
 {
     routine() = std::move(newRoutine);
@@ -107,7 +121,7 @@ bool askQuestion(const QString &text, const QString &yes, const QString &no)
 {
     if (questionRoutine())
         return questionRoutine()(text);
-    QMessageBox box(QMessageBox::Question, kBoxTitle, text, QMessageBox::NoButton, boxParent());
+    QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, boxParent());
     QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
     QPushButton *noButton = box.addButton(no, QMessageBox::RejectRole);
     box.setDefaultButton(noButton);

@@ -14,6 +14,11 @@ using MessageRoutine = std::function<void(MessageKind, const QString &text)>;
 void showErrorBox(const QString &text);
 void showMessage(const QString &text);
 
+// The title every box carries: the program's name for the bank in use,
+// "驾校科目一理论模拟考试系统" until a bank names another subject.
+void setBoxTitle(const QString &title);
+QString currentBoxTitle();
+
 // Replaces the routine; an empty function restores the QMessageBox one.
 void setMessageRoutine(MessageRoutine routine);
 

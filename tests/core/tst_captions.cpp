@@ -33,7 +33,7 @@ QStringList subjectOneTexts(const QuestionCounts &c)
     auto n = [](int count) { return QString::number(count); };
     return { "【小车类（科目一）：" + n(c.questions) + "题（准驾车型：C1、C2、C3、C4、C5）】",
         "2013最新驾校科目一理论模拟考试系统", "2013最新驾校科目一理论模拟考试系统 - Vestrel软件",
-        "驾驶理论考试系统【小车类 （科目一）】",
+        "驾驶理论考试系统【小车类 （科目一）】", "驾校科目一理论模拟考试系统",
         "一、道路交通安全法律、法规和规章(" + n(c.chapters[0]) + "题)",
         "二、交通信号(" + n(c.chapters[1]) + "题)",
         "三、安全行车、文明驾驶基础知识(" + n(c.chapters[2]) + "题)",
@@ -61,7 +61,7 @@ void TestCaptions::captions_data()
 {
     QTest::addColumn<Info>("info");
     QTest::addColumn<QuestionCounts>("counts");
-    QTest::addColumn<QStringList>("texts"); // lblTiku, title line, window, exam, 4 + 5 radios
+    QTest::addColumn<QStringList>("texts"); // lblTiku, title line, window, exam, box, 4 + 5 radios
 
     const QuestionCounts designed = counts(902, { 337, 269, 187, 109 }, 450, 452, 547, 355);
     const QuestionCounts four = counts(120, { 40, 30, 30, 20 }, 100, 20, 50, 50, 20);
@@ -71,20 +71,22 @@ void TestCaptions::captions_data()
         << QStringList { "【小车类（科目一）：902题（准驾车型：C1、C2、C3、C4、C5）】",
                "2013最新驾校科目一理论模拟考试系统",
                "2013最新驾校科目一理论模拟考试系统 - Vestrel软件",
-               "驾驶理论考试系统【小车类 （科目一）】", "一、道路交通安全法律、法规和规章(337题)",
-               "二、交通信号(269题)", "三、安全行车、文明驾驶基础知识(187题)",
-               "四、机动车驾驶操作相关基础知识(109题)", "一、文字题(450题)", "二、图片题(452题)",
-               "三、选择题(547题)", "四、判断题(355题)", "五、多选题(0题)" };
+               "驾驶理论考试系统【小车类 （科目一）】", "驾校科目一理论模拟考试系统",
+               "一、道路交通安全法律、法规和规章(337题)", "二、交通信号(269题)",
+               "三、安全行车、文明驾驶基础知识(187题)", "四、机动车驾驶操作相关基础知识(109题)",
+               "一、文字题(450题)", "二、图片题(452题)", "三、选择题(547题)", "四、判断题(355题)",
+               "五、多选题(0题)" };
     // The real-world bank beside the project: its own counts.
     const QuestionCounts real = counts(902, { 337, 258, 187, 120 }, 663, 239, 561, 341);
     QTest::newRow("the real-world bank: its own counts") << Info() << real << subjectOneTexts(real);
     auto fourTexts = [](const QString &classes) {
         return QStringList { "【小车类（科目四）：120题（准驾车型：" + classes + "）】",
             "驾校科目四理论模拟考试系统", "驾校科目四理论模拟考试系统 - Vestrel软件",
-            "驾驶理论考试系统【小车类 （科目四）】", "一、安全行车、文明驾驶常识(40题)",
-            "二、道路交通信号综合应用(30题)", "三、恶劣气候和复杂道路驾驶常识(30题)",
-            "四、紧急避险与事故处置常识(20题)", "一、文字题(100题)", "二、图片题(20题)",
-            "三、选择题(50题)", "四、判断题(50题)", "五、多选题(20题)" };
+            "驾驶理论考试系统【小车类 （科目四）】", "驾校科目四理论模拟考试系统",
+            "一、安全行车、文明驾驶常识(40题)", "二、道路交通信号综合应用(30题)",
+            "三、恶劣气候和复杂道路驾驶常识(30题)", "四、紧急避险与事故处置常识(20题)",
+            "一、文字题(100题)", "二、图片题(20题)", "三、选择题(50题)", "四、判断题(50题)",
+            "五、多选题(20题)" };
     };
     QTest::newRow("subject four with its title and classes")
         << Info { { "title", "科目四" }, { "subject", "4" }, { "classes", "C1、C2、C3" } } << four
@@ -97,10 +99,10 @@ void TestCaptions::captions_data()
                "驾校科目一（本校）理论模拟考试系统",
                "驾校科目一（本校）理论模拟考试系统 - Vestrel软件",
                "驾驶理论考试系统【小车类 （科目一（本校））】",
-               "一、道路交通安全法律、法规和规章(0题)", "二、交通信号(0题)",
-               "三、安全行车、文明驾驶基础知识(0题)", "四、机动车驾驶操作相关基础知识(0题)",
-               "一、文字题(0题)", "二、图片题(0题)", "三、选择题(0题)", "四、判断题(0题)",
-               "五、多选题(0题)" };
+               "驾校科目一（本校）理论模拟考试系统", "一、道路交通安全法律、法规和规章(0题)",
+               "二、交通信号(0题)", "三、安全行车、文明驾驶基础知识(0题)",
+               "四、机动车驾驶操作相关基础知识(0题)", "一、文字题(0题)", "二、图片题(0题)",
+               "三、选择题(0题)", "四、判断题(0题)", "五、多选题(0题)" };
     QTest::newRow("rules alone change no text") << Info { { "examMinutes", "30" }, { "demo", "1" } }
                                                 << designed << subjectOneTexts(designed);
 }
@@ -112,7 +114,7 @@ void TestCaptions::captions()
     QFETCH(QStringList, texts);
     const BankInfo bank(info);
     const QStringList actual = QStringList { tikuCaption(bank, counts.questions), titleLine(bank),
-        programTitle(bank), examWindowTitle(bank) }
+        programTitle(bank), examWindowTitle(bank), boxTitle(bank) }
         + chapterCaptions(bank, counts) + kindCaptions(counts);
     QCOMPARE(actual, texts);
 }

@@ -112,7 +112,7 @@ bool saveWithoutBank(const QString &outDir)
     FrmMain->show();
     bool ok = save(FrmMain, outDir, QStringLiteral("main-nobank"));
     setMessageRoutine({});
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("驾校科目一理论模拟考试系统"), error);
+    QMessageBox box(QMessageBox::Critical, currentBoxTitle(), error);
     box.show();
     ok = save(&box, outDir, QStringLiteral("main-nobank-box")) && ok;
     destroyWindows();

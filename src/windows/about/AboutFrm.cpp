@@ -2,6 +2,8 @@
 
 #include "bank/bank.h"
 #include "core/bankidentity.h"
+#include "core/bankinfo.h"
+#include "core/captions.h"
 #include "core/maker.h"
 #include "core/version.h"
 #include "platform/clicklabel.h"
@@ -86,6 +88,8 @@ TFrmAbout::TFrmAbout(QWidget *parent)
 
 void TFrmAbout::FormShow()
 {
+    // The product as the bank names it, as in the main window's header.
+    lblProduct->setText(titleLine(openBankInfo()));
     const BankIdentity bank = readBankIdentity(BankFilePath());
     // A long name or path is shortened in its middle; the tool tip has it whole.
     auto fit = [](QLabel *label, const QString &text) {

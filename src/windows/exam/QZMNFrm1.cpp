@@ -4,7 +4,6 @@
 #include "core/captions.h"
 #include "core/examrules.h"
 #include "core/questioncounts.h"
-#include "platform/anchors.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -13,13 +12,19 @@
 #include "windows/forms.h"
 
 #include <QLabel>
+#include <QMargins>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <algorithm>
 
 namespace {
 
 constexpr QSize kClientSize(856, 657);
+// The picture's box: 24,16 and 806x614 at the designed size, keeping these
+// distances from the four sides at every size.
+constexpr QMargins kPictureMargins(24, 16, 26, 27);
 constexpr QSize kPictureSize(804, 612);
 // The places the notice picture leaves for the labels, in its own pixels
 // (tools/mkassets/panels.h draws the picture around them).
@@ -53,7 +58,6 @@ TFrmQZMN1::TFrmQZMN1(QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_anchors(new AnchorLayout(kClientSize))
 {
     setObjectName(QStringLiteral("FrmQZMN1"));
     setWindowTitle(QStringLiteral("驾驶理论考试系统"));
@@ -65,9 +69,6 @@ TFrmQZMN1::TFrmQZMN1(QWidget *parent)
     Image1->setImage(QImage(QStringLiteral(":/exam_notice.png")));
     Image1->setFit(PictureBox::Fit::Center);
     Image1->setAccessibleName(QStringLiteral("考生须知"));
-    Image1->setGeometry(24, 16, 806, 614);
-    m_anchors->add(Image1,
-        AnchorLayout::Left | AnchorLayout::Top | AnchorLayout::Right | AnchorLayout::Bottom);
 
     const QString sans = QStringLiteral("Noto Sans CJK SC");
     lblTitle = overlay(this, "lblTitle", pictureFont(QStringLiteral("Noto Serif CJK SC"), 30, true),
@@ -90,11 +91,7 @@ TFrmQZMN1::TFrmQZMN1(QWidget *parent)
     btnOK->setDefault(true);
 
     onSignal(btnOK, &QPushButton::clicked, this, &TFrmQZMN1::btnOKClick);
-}
-
-TFrmQZMN1::~TFrmQZMN1()
-{
-    delete m_anchors;
+    layOut();
 }
 
 void TFrmQZMN1::execMaximised()
@@ -128,6 +125,15 @@ void TFrmQZMN1::showRules()
     lblRules->setFont(font);
 }
 
+void TFrmQZMN1::layOut()
+{
+    Image1->setGeometry(QRect(QPoint(kPictureMargins.left(), kPictureMargins.top()),
+        QSize(std::max(0, width() - kPictureMargins.left() - kPictureMargins.right()),
+            std::max(0, height() - kPictureMargins.top() - kPictureMargins.bottom()))));
+    placeLabels();
+    FormResize();
+}
+
 void TFrmQZMN1::placeLabels()
 {
     const QPoint origin = Image1->geometry().topLeft()
@@ -146,6 +152,7 @@ void TFrmQZMN1::showEvent(QShowEvent *event)
         } catch (const std::exception &) { }
     }
     QDialog::showEvent(event);
+    guarded([this] { layOut(); });
 }
 
 void TFrmQZMN1::btnOKClick()
@@ -156,7 +163,11 @@ void TFrmQZMN1::btnOKClick()
 void TFrmQZMN1::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    m_anchors->apply(event->size());
-    placeLabels();
-    guarded([this] { FormResize(); });
+    guarded([this] { layOut(); });
+}
+
+void TFrmQZMN1::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    guarded([this] { layOut(); });
 }

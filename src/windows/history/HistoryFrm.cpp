@@ -6,7 +6,9 @@
 #include "core/captions.h"
 #include "core/examrules.h"
 #include "core/progress.h"
+#include "core/questioncounts.h"
 #include "core/readiness.h"
+#include "core/readinesswords.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -26,12 +28,16 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 namespace {
 
 constexpr QSize kClientSize(940, 660);
+// A question picture in the review's rows, small enough for a row of text.
+constexpr QSize kReviewThumbnail(120, 68);
 
 QLabel *namedLabel(const char *name, QWidget *parent, const QFont &font)
 {
@@ -70,6 +76,21 @@ QTableWidgetItem *cellItem(const QString &text, Qt::Alignment align = Qt::AlignC
     return item;
 }
 
+QColor readinessColor(ReadinessLevel level)
+{
+    switch (level) {
+    case ReadinessLevel::Low:
+        return kRed;
+    case ReadinessLevel::Middle:
+        return kAmber;
+    case ReadinessLevel::High:
+        return kGreen;
+    case ReadinessLevel::Unknown:
+        break;
+    }
+    return kDarkShadow;
+}
+
 QString percent(double share)
 {
     return QStringLiteral("%1%").arg(qRound(share * 100));
@@ -90,8 +111,12 @@ TFrmHistory::TFrmHistory(QWidget *parent)
     createControls();
     onSignal(sgExams, &QTableWidget::itemSelectionChanged, this, &TFrmHistory::sgExamsSelect);
     onSignal(sgExams, &QTableWidget::cellDoubleClicked, this, &TFrmHistory::btnReviewClick);
+    connect(sgReview, &QTableWidget::cellDoubleClicked, this,
+        [this](int row, int) { guarded([&] { sgReviewDoubleClick(row); }); });
     onSignal(btnReview, &QPushButton::clicked, this, &TFrmHistory::btnReviewClick);
     onSignal(btnPractiseWrong, &QPushButton::clicked, this, &TFrmHistory::btnPractiseWrongClick);
+    onSignal(
+        sbtnReadinessMethod, &QToolButton::clicked, this, &TFrmHistory::sbtnReadinessMethodClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -101,20 +126,23 @@ void TFrmHistory::createControls()
     gbReadiness = new QGroupBox(QStringLiteral("下次模拟考试的通过概率"), this);
     gbReadiness->setObjectName(QStringLiteral("gbReadiness"));
     lblReadiness = namedLabel("lblReadiness", gbReadiness, tahomaFont(30, true));
-    setTextColor(lblReadiness, kGreen);
     lblReadinessBasis = namedLabel("lblReadinessBasis", gbReadiness, tahomaFont(13));
     lblReadinessBasis->setWordWrap(true);
-    lblReadinessMethod = namedLabel("lblReadinessMethod", gbReadiness, tahomaFont(12));
-    lblReadinessMethod->setWordWrap(true);
-    setTextColor(lblReadinessMethod, kDarkShadow);
-    lblReadinessMethod->setText(readinessMethodText());
-    auto *readinessText = new QVBoxLayout;
-    readinessText->addWidget(lblReadinessBasis);
-    readinessText->addWidget(lblReadinessMethod);
+    // The method for those who ask: on the tool tip, and on a click for
+    // those who do not wait for one.
+    sbtnReadinessMethod = new QToolButton(gbReadiness);
+    sbtnReadinessMethod->setObjectName(QStringLiteral("sbtnReadinessMethod"));
+    sbtnReadinessMethod->setText(QStringLiteral("?"));
+    sbtnReadinessMethod->setFont(tahomaFont(12, true));
+    sbtnReadinessMethod->setAutoRaise(true);
+    sbtnReadinessMethod->setToolTip(readinessMethodText());
+    sbtnReadinessMethod->setAccessibleName(QStringLiteral("怎样估计"));
+    sbtnReadinessMethod->setAccessibleDescription(readinessMethodText());
     auto *readiness = new QHBoxLayout(gbReadiness);
     readiness->addWidget(lblReadiness);
     readiness->addSpacing(12);
-    readiness->addLayout(readinessText, 1);
+    readiness->addWidget(lblReadinessBasis, 1);
+    readiness->addWidget(sbtnReadinessMethod, 0, Qt::AlignTop);
 
     gbCounts = new QGroupBox(QStringLiteral("答题情况"), this);
     gbCounts->setObjectName(QStringLiteral("gbCounts"));
@@ -180,6 +208,7 @@ void TFrmHistory::createControls()
     reviewHeader->setSectionResizeMode(4, QHeaderView::Stretch);
     reviewHeader->setSectionResizeMode(5, QHeaderView::Stretch);
     sgReview->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sgReview->setIconSize(kReviewThumbnail);
     btnPractiseWrong = new QPushButton(QStringLiteral("练习本次错题"), reviewPage);
     btnPractiseWrong->setObjectName(QStringLiteral("btnPractiseWrong"));
     auto *reviewTop = new QHBoxLayout;
@@ -222,13 +251,16 @@ void TFrmHistory::showFigures()
     const BankInfo info = openBankInfo();
     const QVector<QuestionHistory> histories = readHistories();
 
-    const Readiness readiness = readinessFor(histories, examRules(info));
+    const ExamRules rules = examRules(info);
+    const Readiness readiness = readinessFor(histories, rules);
     lblReadiness->setText(readinessText(readiness));
-    lblReadinessBasis->setText(readiness.enough
-            ? QStringLiteral("依据您的%1次作答估计").arg(readiness.answers)
-            : QStringLiteral("依据您的%1次作答：至少%2次作答才能估计")
-                  .arg(readiness.answers)
-                  .arg(kReadinessMinimumAnswers));
+    setTextColor(lblReadiness, readinessColor(readinessLevel(readiness)));
+    ReadinessBasis basis;
+    basis.answers = readiness.answers;
+    for (const QuestionHistory &h : histories)
+        basis.right += h.right;
+    basis.plan = planPaper(rules, countQuestions());
+    lblReadinessBasis->setText(readinessBasisText(readiness, basis));
 
     const AnswerCounts counts = answerCounts(histories);
     lblAnswered->setText(QStringLiteral("答过的题：%1题").arg(counts.answered));
@@ -253,6 +285,12 @@ void TFrmHistory::showFigures()
         shares << qRound(g.rightShare() * 100);
     }
     showGroupChart(names, shares);
+}
+
+void TFrmHistory::sbtnReadinessMethodClick()
+{
+    QToolTip::showText(sbtnReadinessMethod->mapToGlobal(sbtnReadinessMethod->rect().bottomLeft()),
+        sbtnReadinessMethod->toolTip(), sbtnReadinessMethod);
 }
 
 void TFrmHistory::showGroupChart(const QStringList &names, const QVector<double> &shares)

@@ -13,10 +13,11 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 
 // "学习记录": what the learner's record in the bank says. At the top the
-// readiness (the chance of passing the next exam, with the number of answers
-// it rests on and how it is found) and the counts of questions answered,
+// readiness (the chance of passing the next exam, coloured by its level, with
+// what it rests on, and how it is found behind a "?") and the counts of questions answered,
 // never answered and answered wrong last time; below, on three tabs: the
 // scored exams (a table, and their scores over time beside the pass line),
 // progress by chapter and by kind (a table and the right shares as bars),
@@ -35,9 +36,9 @@ public:
 
     // Readiness and counts
     QGroupBox *gbReadiness = nullptr;
-    QLabel *lblReadiness = nullptr; // "58%" or "数据不足"
-    QLabel *lblReadinessBasis = nullptr;
-    QLabel *lblReadinessMethod = nullptr;
+    QLabel *lblReadiness = nullptr; // "58%" or "数据不足", red, amber or green
+    QLabel *lblReadinessBasis = nullptr; // the answers, the share right, the pass
+    QToolButton *sbtnReadinessMethod = nullptr; // "?": how the figure is found
     QGroupBox *gbCounts = nullptr;
     QLabel *lblAnswered = nullptr;
     QLabel *lblNeverAnswered = nullptr;
@@ -51,7 +52,8 @@ public:
     // By chapter and by kind.
     QTableWidget *sgGroups = nullptr;
     QChartView *chtShares = nullptr;
-    // One exam's review.
+    // One exam's review; a picture question's cell shows its picture in
+    // small, and a double-click on its row shows it large.
     QLabel *lblReview = nullptr;
     QTableWidget *sgReview = nullptr;
     QPushButton *btnPractiseWrong = nullptr; // "练习本次错题"
@@ -68,6 +70,10 @@ public:
     // Shows the review tab.
     void btnReviewClick();
     void btnPractiseWrongClick();
+    // A picture question of the review: its picture in the picture viewer.
+    void sgReviewDoubleClick(int row);
+    // Shows how the readiness is found.
+    void sbtnReadinessMethodClick();
 
     // The exams as read at the last showing (the newest ones of a long
     // record), oldest first.

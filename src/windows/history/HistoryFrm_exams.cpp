@@ -1,14 +1,17 @@
-// The progress window's exams: the table, the chart of their scores over
-// time beside the pass line, and the choice of the exam to review.
+// The progress window's exams: the table, the chart of their scores one
+// after the other beside the pass line, and the choice of the exam to review.
 #include "windows/history/HistoryFrm.h"
 
 #include "platform/colors.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -20,6 +23,10 @@ constexpr int kExamIdRole = Qt::UserRole;
 // A long record is shown by its newest exams: nobody reads thousands of rows
 // at once, and the window opens at once whatever the record's length.
 constexpr int kShownExams = 200;
+// At most this many exams are named under the chart, and their scores
+// written at their points up to this many exams.
+constexpr int kExamLabels = 10;
+constexpr int kLabelledScores = 30;
 
 QString usedText(int seconds)
 {
@@ -74,10 +81,24 @@ void TFrmHistory::showScoreChart()
             ? QStringLiteral("模拟考试成绩（最近%1次，共%2次）").arg(m_exams.size()).arg(all)
             : QStringLiteral("模拟考试成绩"));
     if (!m_exams.isEmpty()) {
+        // The exams one after the other (first, second, ...), each at its own
+        // place however close in time, so that every score can be seen.
+        const int n = int(m_exams.size());
         auto *scores = new QLineSeries;
         scores->setName(QStringLiteral("得分"));
-        scores->setPointsVisible(true);
-        scores->setColor(kTeal);
+        QPen line(kTeal);
+        line.setWidth(2);
+        scores->setPen(line);
+        // Each exam a dot, its score written above it while there is room
+        // (a line's own labels would lie under its dots).
+        auto *marks = new QScatterSeries;
+        marks->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        marks->setMarkerSize(11);
+        marks->setColor(kTeal);
+        marks->setBorderColor(kTeal);
+        marks->setPointLabelsVisible(n <= kLabelledScores);
+        marks->setPointLabelsFormat(QStringLiteral("@yPoint"));
+        marks->setPointLabelsClipping(false);
         auto *passLine = new QLineSeries;
         passLine->setName(QStringLiteral("及格线"));
         QPen dashed(kRed);
@@ -85,35 +106,45 @@ void TFrmHistory::showScoreChart()
         dashed.setWidth(2);
         passLine->setPen(dashed);
         int top = 0;
-        for (const ExamEntry &e : m_exams) {
-            const qreal at = qreal(e.startedAt.toMSecsSinceEpoch());
-            scores->append(at, e.score);
-            passLine->append(at, e.passMark);
+        passLine->append(0.5, m_exams.first().passMark);
+        for (int i = 0; i < n; ++i) {
+            const ExamEntry &e = m_exams.at(i);
+            scores->append(i + 1, e.score);
+            marks->append(i + 1, e.score);
+            passLine->append(i + 1, e.passMark);
             top = std::max({ top, e.points, e.score });
         }
-        // The time axis a little wider than the exams, so that one exam has
-        // a line to stand on and the first and last points are not cut.
-        const QDateTime first = m_exams.first().startedAt;
-        const QDateTime last = m_exams.last().startedAt;
-        const qint64 margin = std::max<qint64>(3600, first.secsTo(last) / 20);
-        const QDateTime from = first.addSecs(-margin);
-        const QDateTime to = last.addSecs(margin);
-        passLine->insert(0, QPointF(qreal(from.toMSecsSinceEpoch()), m_exams.first().passMark));
-        passLine->append(qreal(to.toMSecsSinceEpoch()), m_exams.last().passMark);
+        passLine->append(n + 0.5, m_exams.last().passMark);
         chart->addSeries(passLine);
         chart->addSeries(scores);
-        auto *timeAxis = new QDateTimeAxis;
-        timeAxis->setFormat(
-            first.daysTo(last) > 0 ? QStringLiteral("MM-dd") : QStringLiteral("MM-dd HH:mm"));
-        timeAxis->setRange(from, to);
-        timeAxis->setTickCount(5);
+        chart->addSeries(marks);
+        // The legend beside the plot, which keeps the height for the scores;
+        // the dots are the scores' own.
+        chart->legend()->setAlignment(Qt::AlignRight);
+        chart->legend()->markers(marks).constFirst()->setVisible(false);
+        // Each labelled exam by its number and date; a long record labels
+        // some of them, evenly, the last always.
+        auto *examAxis = new QCategoryAxis;
+        examAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        examAxis->setRange(0.5, n + 0.5);
+        examAxis->setStartValue(0.5);
+        const int step = (n + kExamLabels - 1) / kExamLabels;
+        for (int i = (n - 1) % step; i < n; i += step) {
+            const QDateTime at = m_exams.at(i).startedAt;
+            examAxis->append(
+                QStringLiteral("第%1次<br>%2")
+                    .arg(i + 1)
+                    .arg(at.isValid() ? at.toString(QStringLiteral("MM-dd")) : QStringLiteral("—")),
+                i + 1);
+        }
         auto *scoreAxis = new QValueAxis;
         scoreAxis->setRange(0, std::max(1, top));
         scoreAxis->setLabelFormat(QStringLiteral("%d"));
-        chart->addAxis(timeAxis, Qt::AlignBottom);
+        scoreAxis->setTickCount(6);
+        chart->addAxis(examAxis, Qt::AlignBottom);
         chart->addAxis(scoreAxis, Qt::AlignLeft);
-        for (QLineSeries *series : { passLine, scores }) {
-            series->attachAxis(timeAxis);
+        for (QXYSeries *series : std::initializer_list<QXYSeries *> { passLine, scores, marks }) {
+            series->attachAxis(examAxis);
             series->attachAxis(scoreAxis);
         }
     }

@@ -1,12 +1,19 @@
-// The progress window's review of one exam and the practice of its wrong
-// questions.
+// The progress window's review of one exam (a picture question with its
+// picture in small, and large on a double-click) and the practice of its
+// wrong questions.
 #include "windows/history/HistoryFrm.h"
 
+#include "bank/bankerror.h"
+#include "core/bankpicture.h"
 #include "core/modetext.h"
 #include "core/question.h"
 #include "platform/colors.h"
+#include "windows/forms.h"
+#include "windows/viewer/BigImgFrm.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -27,6 +34,34 @@ QString questionCell(const ReviewItem &item)
     return text;
 }
 
+// A review row's question, for the picture viewer.
+constexpr int kQuestionIdRole = Qt::UserRole;
+constexpr int kPictureRole = Qt::UserRole + 1; // the question has a picture to show
+// The time one review may spend on making thumbnails.
+constexpr qint64 kThumbnailMilliseconds = 1500;
+
+bool hasPicture(const ReviewItem &item)
+{
+    return item.inBank && !item.question.isTextQuestion();
+}
+
+// The picture in small, for the question's cell; null without a picture or
+// when it cannot be read (a double-click then says why).
+QPixmap thumbnail(const ReviewItem &item, QSize size)
+{
+    if (!hasPicture(item))
+        return {};
+    try {
+        const QImage picture = bankQuestionPicture(item.id);
+        if (picture.isNull())
+            return {};
+        return QPixmap::fromImage(
+            picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } catch (const BankError &) {
+        return {};
+    }
+}
+
 QTableWidgetItem *reviewItem(const QString &text, Qt::Alignment align = Qt::AlignCenter)
 {
     auto *item = new QTableWidgetItem(text);
@@ -42,6 +77,11 @@ void TFrmHistory::reviewExam(qint64 examId)
         m_exams.cbegin(), m_exams.cend(), [&](const ExamEntry &e) { return e.id == examId; });
     m_review = exam == m_exams.cend() ? QVector<ReviewItem>() : readExamReview(examId);
     const QVector<ReviewItem> ordered = reviewOrder(m_review);
+    // Pictures are a bank's to size: the thumbnails are made while they take
+    // little time, and the rows after that go without (a double-click still
+    // shows each picture).
+    QElapsedTimer thumbnails;
+    thumbnails.start();
     int wrong = 0;
     int unanswered = 0;
     sgReview->setRowCount(int(ordered.size()));
@@ -58,7 +98,17 @@ void TFrmHistory::reviewExam(qint64 examId)
         sgReview->setItem(row, 1, resultItem);
         sgReview->setItem(row, 2, reviewItem(item.given));
         sgReview->setItem(row, 3, reviewItem(item.question.answer));
-        sgReview->setItem(row, 4, reviewItem(questionCell(item), Qt::AlignLeft));
+        QTableWidgetItem *questionItem = reviewItem(questionCell(item), Qt::AlignLeft);
+        questionItem->setData(kQuestionIdRole, item.id);
+        questionItem->setData(kPictureRole, hasPicture(item));
+        const QPixmap small = thumbnails.elapsed() < kThumbnailMilliseconds
+            ? thumbnail(item, sgReview->iconSize())
+            : QPixmap();
+        if (!small.isNull()) {
+            questionItem->setData(Qt::DecorationRole, small);
+            questionItem->setToolTip(QStringLiteral("双击看大图"));
+        }
+        sgReview->setItem(row, 4, questionItem);
         sgReview->setItem(row, 5, reviewItem(explanationText(item.question), Qt::AlignLeft));
     }
     if (exam == m_exams.cend()) {
@@ -84,4 +134,14 @@ void TFrmHistory::btnPractiseWrongClick()
         return;
     TestType = ModeText::ExamWrongSequential;
     accept();
+}
+
+void TFrmHistory::sgReviewDoubleClick(int row)
+{
+    const QTableWidgetItem *item = sgReview->item(row, 4);
+    if (!item || !item->data(kPictureRole).toBool())
+        return;
+    const QImage picture = bankQuestionPicture(item->data(kQuestionIdRole).toString());
+    if (!picture.isNull())
+        FrmBigImg->showPicture(picture, QSize(), item->text().section(QLatin1Char('\n'), 0, 0));
 }

@@ -15,6 +15,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "platform/readaloud.h"
@@ -375,6 +376,8 @@ void TFrmMain::FormShow()
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
     setModeText(QStringLiteral("顺序练习"));
+    // The boxes name the described subject until the bank names its own.
+    setBoxTitle(boxTitle(BankInfo()));
     try {
         ClearUserAnswers();
         // The bank as it is: its own card, captions and first question.
@@ -405,6 +408,7 @@ void TFrmMain::showBankCaptions()
     const BankInfo info = openBankInfo();
     setWindowTitle(mainWindowTitle(programTitle(info), bankIdentity(info, BankFilePath())));
     Label2->setText(titleLine(info));
+    setBoxTitle(boxTitle(info));
     Label2->resize(Label2->sizeHint());
     lblTiku->setText(tikuCaption(info, sg->questionCount()));
     lblTiku->resize(lblTiku->sizeHint());

@@ -15,6 +15,7 @@
 #include "platform/stringgrid.h"
 #include "program.h"
 #include "testbank.h"
+#include "windows/about/AboutFrm.h"
 #include "windows/bank/QHTKFrm.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm1.h"
@@ -25,10 +26,12 @@
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -151,6 +154,8 @@ private slots:
     void captions();
     void exam_data();
     void exam();
+    void subjectTexts_data();
+    void subjectTexts();
     void switchBanks();
     void switchToNoBank();
     void switchToAHeldBank();
@@ -404,6 +409,83 @@ void TestBanks::exam()
 // The folder holds subject one's 30 questions (drv2013.db), subject four's 60
 // (kemu4.db) and a file that is no bank; the list shows all three, the
 // switch opens subject four and keeps the choice.
+void TestBanks::subjectTexts_data()
+{
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QString>("switchTo"); // a bank case the program switches to, or none
+    QTest::newRow("the designed bank") << "902 as designed"
+                                       << "";
+    QTest::newRow("subject four") << "subject four"
+                                  << "";
+    QTest::newRow("subject four, then the designed bank") << "subject four"
+                                                          << "902 as designed";
+    QTest::newRow("the designed bank, then subject four") << "902 as designed"
+                                                          << "subject four";
+}
+
+// Every text that names the subject names the bank's: the main window's
+// title and header, the exam notice and the exam window, the boxes (the
+// exam's result, shown for real) and the About window. On the designed bank
+// each is the designed text, character for character.
+void TestBanks::subjectTexts()
+{
+    QFETCH(QString, bank);
+    QFETCH(QString, switchTo);
+    StartedOn started(bank);
+    QString shownBank = bank;
+    if (!switchTo.isEmpty()) {
+        QTemporaryDir other;
+        makeBank(switchTo, other.path());
+        const QString path = QDir(started.dir.path()).filePath("other.db");
+        QVERIFY(QFile::rename(QDir(other.path()).filePath("drv2013.db"), path));
+        FrmMain->switchBank(path);
+        QCOMPARE(BankFilePath(), path);
+        shownBank = switchTo;
+    }
+    const bool four = shownBank == "subject four";
+    const QString subject = four ? "科目四" : "科目一";
+    const QString program
+        = four ? "驾校科目四理论模拟考试系统" : "2013最新驾校科目一理论模拟考试系统";
+
+    FrmQZMN1->show();
+    const QString notice = FrmQZMN1->lblTitle->text();
+    FrmQZMN1->hide();
+    // An exam scored at once: its result box as the learner sees it.
+    QString resultTitle, resultText;
+    setMessageRoutine({});
+    auto *poll = new QTimer(FrmQZMN2);
+    connect(poll, &QTimer::timeout, FrmQZMN2, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        resultTitle = box->windowTitle();
+        resultText = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(0);
+    FrmQZMN2->show();
+    const QString examTitle = FrmQZMN2->windowTitle();
+    FrmQZMN2->ScoreExam();
+    delete poll;
+    QString about;
+    whenModal(FrmAbout, [&] {
+        about = FrmAbout->lblProduct->text();
+        FrmAbout->close();
+    });
+    FrmMain->sbtnAbout->click();
+
+    QCOMPARE(FrmMain->Label2->text(), program);
+    QVERIFY(FrmMain->windowTitle().startsWith(program + " - Vestrel软件 - 题库："));
+    QCOMPARE(notice, "机动车驾驶人" + subject + "理论考试");
+    QCOMPARE(examTitle, "驾驶理论考试系统【小车类 （" + subject + "）】");
+    QVERIFY(resultText.contains("您本次考试得分:0"));
+    QCOMPARE(resultTitle, "驾校" + subject + "理论模拟考试系统");
+    QCOMPARE(currentBoxTitle(), resultTitle);
+    QCOMPARE(about, program);
+    QVERIFY(started.log.errors.isEmpty());
+}
+
 void TestBanks::switchBanks()
 {
     BankDir dir;

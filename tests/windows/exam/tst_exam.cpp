@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +96,8 @@ private slots:
     void cardShowsEveryCell();
     void wayIn();
     void noticeButtonFollowsSize();
+    void noticeLayoutWhateverTheOrder_data();
+    void noticeLayoutWhateverTheOrder();
     void startExam_data();
     void startExam();
     void showQuestion_data();
@@ -301,6 +304,79 @@ void TestExam::noticeButtonFollowsSize()
         QCOMPARE(FrmQZMN1->Image1->fit(), PictureBox::Fit::Center);
     }
     QCOMPARE(FrmQZMN1->btnOK->size(), QSize(89, 33));
+}
+
+void TestExam::noticeLayoutWhateverTheOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("shown, then resized") << QStringList { "show", "resize 1200x900" };
+    QTest::newRow("resized while hidden, then shown") << QStringList { "resize 1200x900", "show" };
+    QTest::newRow("resized twice while hidden")
+        << QStringList { "resize 1000x700", "resize 1200x900", "show" };
+    QTest::newRow("maximised, then shown") << QStringList { "maximise", "show" };
+    QTest::newRow("shown, then maximised") << QStringList { "show", "maximise" };
+    QTest::newRow("maximised, shown, restored") << QStringList { "maximise", "show", "restore" };
+    // What a window manager did to a maximised notice: a resize event that
+    // still told the old size, then the new size with the window's move.
+    QTest::newRow("a late resize event, the size with the move")
+        << QStringList { "show", "resize 1200x900", "late resize event", "move" };
+    QTest::newRow("a late resize event, then hidden and shown again")
+        << QStringList { "show", "resize 1200x900", "late resize event", "hide", "show" };
+    QTest::newRow("a late resize event while hidden")
+        << QStringList { "resize 1200x900", "late resize event", "show" };
+}
+
+// The notice is laid out for the size it has, whatever the order of the
+// events that brought it there: the picture's box keeps its margins, the
+// labels lie on their places of the centred picture, and "确定" lies in the
+// well the picture leaves for it.
+void TestExam::noticeLayoutWhateverTheOrder()
+{
+    QFETCH(QStringList, steps);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(5));
+    startProgram();
+    TFrmQZMN1 *notice = FrmQZMN1;
+    for (const QString &step : steps) {
+        if (step == "show") {
+            notice->show();
+        } else if (step == "hide") {
+            notice->hide();
+        } else if (step.startsWith("resize ")) {
+            const QStringList wh = step.mid(7).split('x');
+            notice->resize(wh.at(0).toInt(), wh.at(1).toInt());
+        } else if (step == "maximise") {
+            notice->setWindowState(notice->windowState() | Qt::WindowMaximized);
+        } else if (step == "restore") {
+            notice->setWindowState(notice->windowState() & ~Qt::WindowMaximized);
+        } else if (step == "late resize event") {
+            QResizeEvent late(QSize(856, 657), notice->size());
+            QApplication::sendEvent(notice, &late);
+        } else if (step == "move") {
+            notice->move(notice->pos() + QPoint(1, 1));
+        }
+        QApplication::processEvents();
+    }
+    QVERIFY(notice->isVisible());
+    const QSize size = notice->size();
+    QCOMPARE(notice->Image1->geometry(), QRect(24, 16, size.width() - 50, size.height() - 43));
+    const QPoint origin
+        = notice->Image1->geometry().topLeft() + notice->Image1->pictureRect().topLeft();
+    QCOMPARE(notice->Image1->pictureRect().size(), QSize(804, 612));
+    QCOMPARE(notice->lblTitle->geometry(), QRect(20, 3, 764, 46).translated(origin));
+    QCOMPARE(notice->lblSubject->geometry(), QRect(584, 255, 190, 28).translated(origin));
+    QCOMPARE(notice->lblRules->geometry(), QRect(594, 330, 182, 86).translated(origin));
+    QCOMPARE(notice->btnOK->pos(), noticeButtonPos(notice->frameGeometry().size()));
+    // The button's well in the notice picture (tools/mkassets draws it).
+    const QRect well = QRect(460, 334, 120, 68).translated(origin);
+    QVERIFY2(well.contains(notice->btnOK->geometry()),
+        qPrintable(QString("%1,%2 outside the well at %3,%4")
+                       .arg(notice->btnOK->x())
+                       .arg(notice->btnOK->y())
+                       .arg(well.x())
+                       .arg(well.y())));
+    notice->hide();
+    notice->setWindowState(Qt::WindowNoState);
 }
 
 void TestExam::startExam_data()

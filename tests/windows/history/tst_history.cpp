@@ -6,7 +6,10 @@
 #include "bank/schema.h"
 #include "core/cardtext.h"
 #include "core/modetext.h"
+#include "core/readinesswords.h"
+#include "platform/colors.h"
 #include "platform/messages.h"
+#include "platform/picturebox.h"
 #include "platform/questionlabel.h"
 #include "platform/stringgrid.h"
 #include "program.h"
@@ -16,18 +19,24 @@
 #include "windows/history/HistoryFrm.h"
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
+#include "windows/viewer/BigImgFrm.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <tuple>
 
 namespace {
@@ -83,6 +92,25 @@ void openHistory(std::function<void()> body)
     FrmMain->sbtnHistory->click();
 }
 
+// The exam chart's labels under its points, in order.
+QStringList examLabels()
+{
+    for (QAbstractAxis *axis : FrmHistory->chtScores->chart()->axes(Qt::Horizontal))
+        if (auto *exams = qobject_cast<QCategoryAxis *>(axis))
+            return exams->categoriesLabels();
+    return {};
+}
+
+// Double-clicks a cell of a table as the user would.
+void doubleClick(QTableWidget *table, int row, int column)
+{
+    table->scrollToItem(table->item(row, column));
+    const QPoint at = table->visualItemRect(table->item(row, column)).center();
+    // A first click, then the second that makes it a double-click.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+
 } // namespace
 
 class TestHistory : public QObject
@@ -95,6 +123,8 @@ private slots:
     void twoExamsAndAPractice_data();
     void twoExamsAndAPractice();
     void longRecordShowsTheNewest();
+    void oneExam_data();
+    void oneExam();
 };
 
 void TestHistory::cleanup()
@@ -176,11 +206,17 @@ void TestHistory::twoExamsAndAPractice()
         QCOMPARE(column(FrmHistory->sgExams, 2), QStringList({ "90", "90" }));
         // The chart: the scores oldest first, beside the pass line.
         const QList<QAbstractSeries *> series = FrmHistory->chtScores->chart()->series();
-        QCOMPARE(series.size(), 2);
+        QCOMPARE(series.size(), 3); // the pass line, the scores' line and their dots
         auto *scores = qobject_cast<QLineSeries *>(series.at(1));
         QCOMPARE(scores->count(), 2);
         QCOMPARE(scores->at(0).y(), 88.0);
         QCOMPARE(scores->at(1).y(), 100.0);
+        // One after the other, however close in time, named by their dates.
+        QCOMPARE(scores->at(0).x(), 1.0);
+        QCOMPARE(scores->at(1).x(), 2.0);
+        QCOMPARE(qobject_cast<QScatterSeries *>(series.at(2))->points(), scores->points());
+        const QString today = QDate::currentDate().toString("MM-dd");
+        QCOMPARE(examLabels(), QStringList({ "第1次<br>" + today, "第2次<br>" + today }));
         QCOMPARE(qobject_cast<QLineSeries *>(series.at(0))->at(0).y(), 90.0);
 
         // The figures match the answers given, counted in the bank.
@@ -194,7 +230,19 @@ void TestHistory::twoExamsAndAPractice()
             QString("从未答过：%1题").arg(questions - answered));
         QVERIFY(FrmHistory->lblReadinessBasis->text().contains(QString::number(answers)));
         QVERIFY(FrmHistory->lblReadiness->text().endsWith("%"));
-        QVERIFY(!FrmHistory->lblReadinessMethod->text().isEmpty());
+        // The figure coloured by its level; the method behind the "?".
+        const int figure
+            = FrmHistory->lblReadiness->text().remove(QRegularExpression("[<>%]")).toInt();
+        const QColor expected = figure < 50 ? kRed : figure < 80 ? kAmber : kGreen;
+        QCOMPARE(FrmHistory->lblReadiness->palette().color(QPalette::WindowText), expected);
+        QVERIFY(FrmHistory->lblReadinessBasis->text().contains("其中答对"));
+        QVERIFY(FrmHistory->lblReadinessBasis->text().contains("及格要答对100题中的90题"));
+        QCOMPARE(FrmHistory->sbtnReadinessMethod->text(), QString("?"));
+        QCOMPARE(FrmHistory->sbtnReadinessMethod->toolTip(), readinessMethodText());
+        FrmHistory->sbtnReadinessMethod->click(); // for those who do not wait for the tip
+        QCOMPARE(QToolTip::text(), readinessMethodText());
+        QToolTip::hideText();
+        QVERIFY(!FrmHistory->lblReadinessBasis->text().contains("先验"));
         for (int chapter = 1; chapter <= 4; ++chapter) {
             const QString of = QString(" from tb_answer a join tb_test t on t.id = a.questionId"
                                        " where t.bigCategory = %1")
@@ -258,6 +306,94 @@ void TestHistory::longRecordShowsTheNewest()
         FrmHistory->btnClose->click();
     });
     QVERIFY(seen);
+}
+
+void TestHistory::oneExam_data()
+{
+    twoExamsAndAPractice_data();
+}
+
+// One exam: a point to see with its score on the chart, and its review with
+// every picture question's picture in small, large on a double-click.
+void TestHistory::oneExam()
+{
+    QFETCH(bool, real);
+    BankDir dir;
+    QString bank;
+    if (real) {
+        bank = copyRealBank(dir.path());
+        if (bank.isEmpty())
+            QSKIP("no real-world bank");
+    } else {
+        bank = createBank(dir.path(), sampleRows(120));
+    }
+    MessageLog log;
+    startProgram();
+    sitExam({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 });
+
+    bool seen = false;
+    openHistory([&] {
+        seen = true;
+        const QList<QAbstractSeries *> series = FrmHistory->chtScores->chart()->series();
+        auto *scores = qobject_cast<QLineSeries *>(series.at(1));
+        QCOMPARE(scores->count(), 1);
+        QCOMPARE(scores->at(0), QPointF(1, 90));
+        auto *dots = qobject_cast<QScatterSeries *>(series.at(2));
+        QCOMPARE(dots->points(), scores->points());
+        QVERIFY(dots->isVisible());
+        QVERIFY(dots->markerSize() >= 8);
+        QVERIFY(dots->pointLabelsVisible());
+        QCOMPARE(dots->pointLabelsFormat(), QString("@yPoint"));
+        QCOMPARE(
+            examLabels(), QStringList({ "第1次<br>" + QDate::currentDate().toString("MM-dd") }));
+        auto *exams = qobject_cast<QCategoryAxis *>(
+            FrmHistory->chtScores->chart()->axes(Qt::Horizontal).first());
+        QVERIFY(exams->min() < 1 && exams->max() > 1);
+
+        FrmHistory->btnReview->click();
+        QTableWidget *review = FrmHistory->sgReview;
+        QCOMPARE(review->rowCount(), 100);
+        int pictures = 0;
+        int firstPicture = -1, firstText = -1;
+        for (int row = 0; row < review->rowCount(); ++row) {
+            const QString id = QString::number(review->item(row, 4)->data(Qt::UserRole).toInt());
+            const bool picture = stored(bank, id, "testCategory") == "2"
+                && bankValue(bank, "select length(pic) > 0 from tb_test where id = " + id).toInt();
+            const QPixmap small = review->item(row, 4)->data(Qt::DecorationRole).value<QPixmap>();
+            QCOMPARE(!small.isNull(), picture);
+            if (picture) {
+                ++pictures;
+                QVERIFY(small.width() <= review->iconSize().width());
+                QVERIFY(small.height() <= review->iconSize().height());
+                QVERIFY(small.width() == review->iconSize().width()
+                    || small.height() == review->iconSize().height());
+                QVERIFY(review->rowHeight(row) >= small.height());
+                if (firstPicture < 0)
+                    firstPicture = row;
+            } else if (firstText < 0 && stored(bank, id, "testCategory") == "1") {
+                firstText = row;
+            }
+        }
+        QVERIFY(pictures >= 10);
+        QVERIFY(firstText >= 0);
+
+        // A text question's row opens nothing; a picture question's its picture.
+        doubleClick(review, firstText, 1);
+        QVERIFY(!FrmBigImg->isVisible());
+        doubleClick(review, firstPicture, 2);
+        QVERIFY(FrmBigImg->isVisible());
+        const QString id = review->item(firstPicture, 4)->data(Qt::UserRole).toString();
+        QImage expected;
+        expected.loadFromData(
+            bankValue(bank, "select pic from tb_test where id = " + id).toByteArray());
+        QCOMPARE(FrmBigImg->imgTest->image().size(), expected.size());
+        QCOMPARE(FrmBigImg->imgTest->image().pixel(expected.width() / 2, expected.height() / 2),
+            expected.pixel(expected.width() / 2, expected.height() / 2));
+        FrmBigImg->imgTestClick();
+        QVERIFY(!FrmBigImg->isVisible());
+    });
+    QVERIFY(seen);
+    QVERIFY(log.errors.isEmpty());
 }
 
 QTEST_MAIN(TestHistory)
