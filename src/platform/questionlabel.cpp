@@ -7,8 +7,6 @@
 
 #include <QPainter>
 #include <QTextLayout>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -148,25 +146,50 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
     return fits;
 }
 
+int QuestionLabel::fit(std::vector<std::unique_ptr<QTextLayout>> &layouts, bool *whole) const
+{
+    const QVector<QRect> keepOut = m_keepOut ? m_keepOut() : QVector<QRect>();
+    QFont f = font();
+    const int designed = f.pixelSize() > 0 ? f.pixelSize() : 24;
+    for (int size = designed; size > kMinimumPixelSize; --size) {
+        f.setPixelSize(size);
+        if (layOut(f, keepOut, layouts)) {
+            if (whole)
+                *whole = true;
+            return size;
+        }
+    }
+    f.setPixelSize(kMinimumPixelSize);
+    const bool fits = layOut(f, keepOut, layouts);
+    if (whole)
+        *whole = fits;
+    return kMinimumPixelSize;
+}
+
+QRect QuestionLabel::textRect(bool *whole) const
+{
+    if (whole)
+        *whole = true;
+    if (text().isEmpty())
+        return {};
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    fit(layouts, whole);
+    QRectF box;
+    for (const auto &layout : layouts)
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect();
+            if (line.bottom() <= height())
+                box |= line;
+        }
+    return box.toAlignedRect();
+}
+
 void QuestionLabel::paintEvent(QPaintEvent *)
 {
     if (text().isEmpty())
         return;
-    const QVector<QRect> keepOut = m_keepOut ? m_keepOut() : QVector<QRect>();
-    QFont f = font();
-    const int designed = f.pixelSize() > 0 ? f.pixelSize() : 24;
     std::vector<std::unique_ptr<QTextLayout>> layouts;
-    int size = designed;
-    for (; size > kMinimumPixelSize; --size) {
-        f.setPixelSize(size);
-        if (layOut(f, keepOut, layouts))
-            break;
-    }
-    if (size == kMinimumPixelSize) {
-        f.setPixelSize(size);
-        layOut(f, keepOut, layouts);
-    }
-    m_usedPixelSize = size;
+    m_usedPixelSize = fit(layouts);
     m_laidOutCharacters = 0;
     for (const auto &layout : layouts)
         m_laidOutCharacters += layout->text().size();
