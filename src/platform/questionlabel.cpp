@@ -62,12 +62,12 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
 
     // The next line's top and right edge: the first band from y on where a
     // line of this height has room beside the controls over the box.
-    const auto place = [&](qreal y, qreal *right) {
+    const auto place = [&](qreal y, qreal high, qreal *right) {
         for (int guard = 0; guard < 64; ++guard) {
             *right = width();
             qreal skipTo = -1;
             for (const QRect &r : keepOut) {
-                if (r.bottom() < y || r.top() > y + lineHeight)
+                if (r.bottom() < y || r.top() > y + high)
                     continue;
                 if (r.left() - kGap < width() / 3)
                     skipTo = std::max<qreal>(skipTo, r.bottom() + 1); // no room beside it
@@ -119,8 +119,19 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
                 if (!line.isValid())
                     break;
                 qreal right = 0;
-                y = place(y, &right);
+                y = place(y, lineHeight, &right);
                 line.setLineWidth(std::max<qreal>(1, right));
+                // A line of glyphs from a fallback font (the Chinese ones)
+                // can be higher than the font's own: placed anew by its real
+                // height, it keeps clear of the controls below it too.
+                if (line.height() > lineHeight) {
+                    qreal tallRight = 0;
+                    const qreal tallY = place(y, line.height(), &tallRight);
+                    if (tallY != y || tallRight < right) {
+                        y = tallY;
+                        line.setLineWidth(std::max<qreal>(1, tallRight));
+                    }
+                }
                 line.setPosition(QPointF(0, y));
                 y += line.height();
                 // Lines below the box would never be seen: a text that does

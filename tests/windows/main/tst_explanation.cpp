@@ -18,14 +18,28 @@
 
 namespace {
 
-// Four questions that ask for room: a long choice question with a picture
+// Five questions that ask for room: a long choice question with a picture
 // and a long explanation, a short true/false one with a short explanation, a
-// long choice question without a picture and a long explanation, and a
-// multiple-answer question with a picture.
+// long choice question without a picture and a long explanation, a
+// multiple-answer question with a picture, and a choice question with a
+// picture whose options mix digits and Chinese.
 QString explainedBank(const QString &dir)
 {
     QVector<QuestionRow> rows = sampleRows(3);
     rows.append(multipleRow(4, "ABD"));
+    // Digits and Chinese in one line: the Chinese glyphs' font sets a
+    // higher line than the question's own font.
+    QuestionRow speed = sampleRows(5).last();
+    speed.testType = 1;
+    speed.testCategory = 2;
+    speed.pic = jpegBytes(QSize(300, 300), Qt::white);
+    speed.question = "在设有此标志的路段，下列哪个车速属于超速？";
+    speed.optionA = "120公里/小时";
+    speed.optionB = "110公里/小时";
+    speed.optionC = "105公里/小时";
+    speed.optionD = "100公里/小时";
+    speed.answer = "A";
+    rows.append(speed);
     const QString longQuestion
         = QString("在道路上行驶的机动车遇到前方车辆减速慢行时，驾驶人应当怎样做才能确保安全？");
     rows[0].testCategory = 2;
@@ -97,7 +111,7 @@ void TestExplanation::clearOfTheQuestion()
     FrmMain->resize(window);
     // Revealed, every question shows its answer and explanation.
     FrmMain->btnShowCorrectAnswer->click();
-    for (int id = 1; id <= 4; ++id) {
+    for (int id = 1; id <= 5; ++id) {
         FrmMain->SelectCardCell(QString::number(id));
         ExplanationBox *explain = FrmMain->lblExplain;
         QVERIFY(explain->isVisibleTo(FrmMain));
