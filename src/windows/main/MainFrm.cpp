@@ -239,7 +239,7 @@ void TFrmMain::createControls()
     // Right of the correct answer, however long, and clear of the delay's count.
     btnExplain = new QPushButton(QStringLiteral("看解析"), this);
     place(btnExplain, "btnExplain", 262, 416, 64, 24);
-    btnExplain->setEnabled(false);
+    btnExplain->hide();
     lblExplain = new ExplanationBox(this);
     lblExplain->setObjectName(QStringLiteral("lblExplain"));
     lblExplain->setFont(tahomaFont(13));

@@ -92,7 +92,7 @@ public:
     QLabel *lblCorrectAnswerCaption = nullptr;
     QLabel *lblAnswer = nullptr;
     // "看解析" (key E): the explanation of the question on screen, answered
-    // right, when it is not shown already.
+    // right; shown while there is one to show that is not shown already.
     QPushButton *btnExplain = nullptr;
     // The explanation of the answer and its source, shown with the correct
     // answer where the bank has one; it stands at the foot of the question

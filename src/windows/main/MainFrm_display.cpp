@@ -85,7 +85,9 @@ void TFrmMain::showCorrectAnswer()
     // A bank without explanations shows none.
     const bool explained = !lblExplain->text().isEmpty();
     lblExplain->setVisible(shown && explained);
-    btnExplain->setEnabled(state == AnswerState::Right && !shown && explained);
+    // Offered only where it shows something: the skin draws a disabled
+    // button like any other.
+    btnExplain->setVisible(state == AnswerState::Right && !shown && explained);
     placeExplanation();
     lblQuestion->update();
 }

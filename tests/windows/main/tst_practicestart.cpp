@@ -289,7 +289,7 @@ void TestPracticeStart::rightAnswerExplained()
     startProgram();
     FrmMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FrmMain));
-    QVERIFY(!FrmMain->btnExplain->isEnabled()); // nothing answered yet
+    QVERIFY(!visible(FrmMain->btnExplain)); // nothing answered yet
     if (how == "setting")
         QTest::mouseClick(FrmMain->cbExplainRight, Qt::LeftButton);
     QTest::keyClick(FrmMain, Qt::Key_E); // not answered: nothing to see
@@ -297,14 +297,14 @@ void TestPracticeStart::rightAnswerExplained()
 
     giveAnswer(FrmMain, FrmMain->lblAnswer->text());
     QVERIFY(visible(FrmMain->imgCorrect));
-    QCOMPARE(FrmMain->btnExplain->isEnabled(), how != "setting");
+    QCOMPARE(visible(FrmMain->btnExplain), how != "setting");
     if (how == "button")
         FrmMain->btnExplain->click();
     else if (how == "key")
         QTest::keyClick(FrmMain, Qt::Key_E);
     QCOMPARE(visible(FrmMain->lblExplain), shown);
     QCOMPARE(visible(FrmMain->lblAnswer), shown);
-    QCOMPARE(FrmMain->btnExplain->isEnabled(), !shown);
+    QCOMPARE(visible(FrmMain->btnExplain), !shown);
     if (shown)
         QCOMPARE(
             FrmMain->lblExplain->text(), "解析：" + explanationOf(1) + "\n出处：" + sourceOf(1));
@@ -312,15 +312,15 @@ void TestPracticeStart::rightAnswerExplained()
     // The next question, not answered, keeps its explanation to itself.
     FrmMain->btnNext->click();
     QVERIFY(!visible(FrmMain->lblExplain));
-    QVERIFY(!FrmMain->btnExplain->isEnabled());
+    QVERIFY(!visible(FrmMain->btnExplain));
     // A wrong answer shows it, whatever was asked.
     giveAnswer(FrmMain, wrongAnswerTo(FrmMain->lblAnswer->text()));
     QVERIFY(visible(FrmMain->lblExplain));
-    QVERIFY(!FrmMain->btnExplain->isEnabled());
+    QVERIFY(!visible(FrmMain->btnExplain));
     // Back on the right one: asked once, for that showing; the setting, always.
     FrmMain->btnPre->click();
     QCOMPARE(visible(FrmMain->lblExplain), how == "setting");
-    QCOMPARE(FrmMain->btnExplain->isEnabled(), how != "setting");
+    QCOMPARE(visible(FrmMain->btnExplain), how != "setting");
 }
 
 QTEST_MAIN(TestPracticeStart)
