@@ -57,7 +57,8 @@ bool AnswerKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     // A key goes to the control that has the focus: the card's keys are the
     // ones sent to the card.
-    const bool onCard = target == m_card || m_card->isAncestorOf(target);
+    const bool onCard = (target == m_card || m_card->isAncestorOf(target))
+        && (!m_cardKeepsKeys || m_cardKeepsKeys());
     const KeyCommand command = keyCommand(key->key(), key->modifiers(), onCard);
     if (command == KeyCommand::None)
         return false;

@@ -33,6 +33,11 @@ public:
     AnswerKeyFilter(QWidget *window, QWidget *card, const Buttons &buttons);
     ~AnswerKeyFilter() override;
 
+    // Whether the card, while it has the focus, keeps the keys it moves with
+    // (Page Up / Page Down, Left / Right) for itself; by default it always
+    // does. Otherwise they are the window's "上一题" / "下一题".
+    void setCardKeepsKeys(std::function<bool()> keeps) { m_cardKeepsKeys = std::move(keeps); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,4 +45,5 @@ private:
     QWidget *m_window;
     QWidget *m_card;
     ButtonFor m_buttonFor;
+    std::function<bool()> m_cardKeepsKeys;
 };

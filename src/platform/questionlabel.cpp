@@ -7,8 +7,6 @@
 
 #include <QPainter>
 #include <QTextLayout>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -64,12 +62,12 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
 
     // The next line's top and right edge: the first band from y on where a
     // line of this height has room beside the controls over the box.
-    const auto place = [&](qreal y, qreal *right) {
+    const auto place = [&](qreal y, qreal high, qreal *right) {
         for (int guard = 0; guard < 64; ++guard) {
             *right = width();
             qreal skipTo = -1;
             for (const QRect &r : keepOut) {
-                if (r.bottom() < y || r.top() > y + lineHeight)
+                if (r.bottom() < y || r.top() > y + high)
                     continue;
                 if (r.left() - kGap < width() / 3)
                     skipTo = std::max<qreal>(skipTo, r.bottom() + 1); // no room beside it
@@ -121,8 +119,19 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
                 if (!line.isValid())
                     break;
                 qreal right = 0;
-                y = place(y, &right);
+                y = place(y, lineHeight, &right);
                 line.setLineWidth(std::max<qreal>(1, right));
+                // A line of glyphs from a fallback font (the Chinese ones)
+                // can be higher than the font's own: placed anew by its real
+                // height, it keeps clear of the controls below it too.
+                if (line.height() > lineHeight) {
+                    qreal tallRight = 0;
+                    const qreal tallY = place(y, line.height(), &tallRight);
+                    if (tallY != y || tallRight < right) {
+                        y = tallY;
+                        line.setLineWidth(std::max<qreal>(1, tallRight));
+                    }
+                }
                 line.setPosition(QPointF(0, y));
                 y += line.height();
                 // Lines below the box would never be seen: a text that does
@@ -148,25 +157,50 @@ bool QuestionLabel::layOut(const QFont &font, const QVector<QRect> &keepOut,
     return fits;
 }
 
+int QuestionLabel::fit(std::vector<std::unique_ptr<QTextLayout>> &layouts, bool *whole) const
+{
+    const QVector<QRect> keepOut = m_keepOut ? m_keepOut() : QVector<QRect>();
+    QFont f = font();
+    const int designed = f.pixelSize() > 0 ? f.pixelSize() : 24;
+    for (int size = designed; size > kMinimumPixelSize; --size) {
+        f.setPixelSize(size);
+        if (layOut(f, keepOut, layouts)) {
+            if (whole)
+                *whole = true;
+            return size;
+        }
+    }
+    f.setPixelSize(kMinimumPixelSize);
+    const bool fits = layOut(f, keepOut, layouts);
+    if (whole)
+        *whole = fits;
+    return kMinimumPixelSize;
+}
+
+QRect QuestionLabel::textRect(bool *whole) const
+{
+    if (whole)
+        *whole = true;
+    if (text().isEmpty())
+        return {};
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    fit(layouts, whole);
+    QRectF box;
+    for (const auto &layout : layouts)
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect();
+            if (line.bottom() <= height())
+                box |= line;
+        }
+    return box.toAlignedRect();
+}
+
 void QuestionLabel::paintEvent(QPaintEvent *)
 {
     if (text().isEmpty())
         return;
-    const QVector<QRect> keepOut = m_keepOut ? m_keepOut() : QVector<QRect>();
-    QFont f = font();
-    const int designed = f.pixelSize() > 0 ? f.pixelSize() : 24;
     std::vector<std::unique_ptr<QTextLayout>> layouts;
-    int size = designed;
-    for (; size > kMinimumPixelSize; --size) {
-        f.setPixelSize(size);
-        if (layOut(f, keepOut, layouts))
-            break;
-    }
-    if (size == kMinimumPixelSize) {
-        f.setPixelSize(size);
-        layOut(f, keepOut, layouts);
-    }
-    m_usedPixelSize = size;
+    m_usedPixelSize = fit(layouts);
     m_laidOutCharacters = 0;
     for (const auto &layout : layouts)
         m_laidOutCharacters += layout->text().size();

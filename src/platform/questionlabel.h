@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class PictureBox;
 class QTextLayout;
@@ -40,6 +42,11 @@ public:
     int usedPixelSize() const { return m_usedPixelSize; }
     // How many characters of the text the last paint laid out (for tests).
     qsizetype laidOutCharacters() const { return m_laidOutCharacters; }
+    // The box the text's lines take, as the label would lay them out now
+    // (with the controls over it as they stand): empty for no text. Lines
+    // that would fall below the box are not counted; none is painted there.
+    // whole, when given, tells whether every line of the text has its place.
+    QRect textRect(bool *whole = nullptr) const;
 
     static constexpr int kMinimumPixelSize = 12;
 
@@ -50,6 +57,11 @@ private:
     // Lays the text out at one size; true when every line fits.
     bool layOut(const QFont &font, const QVector<QRect> &keepOut,
         std::vector<std::unique_ptr<QTextLayout>> &layouts) const;
+
+    // The layouts of the text at the largest size (from the font's down to
+    // kMinimumPixelSize) at which all of it fits; at the least size when
+    // none does. Returns the size; whole tells whether all of it fits.
+    int fit(std::vector<std::unique_ptr<QTextLayout>> &layouts, bool *whole = nullptr) const;
 
     // The designed font at the current text size.
     void applyTextSize();

@@ -13,6 +13,8 @@ list(APPEND DRV_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/clicklabel.h
     ${CMAKE_CURRENT_LIST_DIR}/colors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colors.h
+    ${CMAKE_CURRENT_LIST_DIR}/explanationbox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/explanationbox.h
     ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fonts.h
     ${CMAKE_CURRENT_LIST_DIR}/gridnavigation.cpp

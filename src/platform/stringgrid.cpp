@@ -3,6 +3,7 @@
 #include "platform/gridnavigation.h"
 #include "platform/guard.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -404,6 +405,7 @@ void StringGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     event->accept();
+    m_userInside = true;
     if (focusPolicy() & Qt::ClickFocus)
         setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -439,8 +441,31 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    m_userInside = true;
     if (*target != current)
         userMoveTo(target->x(), target->y());
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::OtherFocusReason:
+        m_userInside = true;
+        break;
+    default: // the window's activation, a popup, a shortcut
+        break;
+    }
+}
+
+void StringGrid::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_userInside = false;
 }
 
 bool StringGrid::focusNextPrevChild(bool)

@@ -121,6 +121,13 @@ public:
     void setGridLineWidth(int width);
     int gridLineWidth() const { return m_lineWidth; }
 
+    // Whether the user has moved into the grid: by a click, by Tab (or a
+    // program's setFocus) or by a key the grid moved with. The focus coming
+    // back with its window changes nothing; leaving for another control of
+    // the window, or setUserOutside, ends it.
+    bool userInside() const { return m_userInside; }
+    void setUserOutside() { m_userInside = false; }
+
     // The grid's own painting of one cell into rect (the cell without its grid
     // lines): Base background, or Highlight when selected, and the shown text.
     void drawCell(QPainter *painter, const QRect &rect, int col, int row, bool selected) const;
@@ -133,6 +140,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Runs the callback, then moves. Throws what the callback throws.
@@ -152,4 +161,5 @@ private:
     int m_colWidth = 64;
     int m_rowHeight = 24;
     bool m_drawErrorPending = false;
+    bool m_userInside = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/speaker.h"
+#include "platform/textsize.h"
 #include "windows/about/AboutFrm.h"
 #include "windows/bank/QHTKFrm.h"
 #include "windows/exam/ExamCard.h"
@@ -99,6 +100,29 @@ void answerPracticeQuestion(bool right)
              FrmMain->btnCorrect, FrmMain->btnWrong })
         if (b->isVisible() && b->text() == given)
             b->click();
+}
+
+// The largest text size after a wrong answer to a choice question with a
+// picture and an explanation: in the window maximised on a 1366x768 screen,
+// and at the window's least size.
+bool saveLargestText(const QString &outDir)
+{
+    stepTextSize(TextSize::kMaxLevel - textSizeLevel());
+    FrmMain->resize(1366, 738);
+    int n = 4;
+    for (; n <= 200; ++n) {
+        FrmMain->SelectCardCell(QString::number(n));
+        if (FrmMain->btnA->isVisible() && FrmMain->imgTest->hasPicture()
+            && !FrmMain->lblExplain->text().isEmpty())
+            break;
+    }
+    answerPracticeQuestion(false);
+    bool ok = save(FrmMain, outDir, QStringLiteral("main-largest-text-maximised"));
+    FrmMain->resize(939, 668);
+    FrmMain->ShowQuestion(QString::number(n), QString::number(n)); // its box follows the window
+    ok = save(FrmMain, outDir, QStringLiteral("main-largest-text")) && ok;
+    resetTextSize();
+    return ok;
 }
 
 // The main window over a folder without a bank, with the box that says so.
@@ -259,6 +283,9 @@ bool saveSubjectFour(const QString &outDir, const QString &bank)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the windows remember (the text size) stays in a folder of its own.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     if (argc != 3 && argc != 4) {
         std::fprintf(stderr, "usage: screenshot OUTDIR BANK [SUBJECT_FOUR_BANK]\n");
@@ -298,6 +325,7 @@ int main(int argc, char **argv)
     FrmMain->cbAutoNext->setCurrentIndex(0);
     FrmMain->resize(1280, 860);
     ok = save(FrmMain, outDir, QStringLiteral("main-large")) && ok;
+    ok = saveLargestText(outDir) && ok;
     // The dialogs, shown without their modal loop for the picture.
     const std::pair<QWidget *, const char *> dialogs[] = { { FrmZJLX, "zjlx" }, { FrmZXLX, "zxlx" },
         { FrmCTLX, "ctlx" }, { FrmAbout, "about" }, { FrmImportPic, "importpic" } };

@@ -13,10 +13,12 @@
 #include "platform/answerkeyfilter.h"
 #include "platform/clicklabel.h"
 #include "platform/colors.h"
+#include "platform/explanationbox.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/picturebox.h"
+#include "platform/preference.h"
 #include "platform/questionlabel.h"
 #include "platform/readaloud.h"
 #include "platform/textsize.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -65,6 +68,7 @@ TFrmMain::TFrmMain(QWidget *parent)
     setMinimumSize(kClientSize);
     createControls();
     connectControls();
+    restoreOptions();
     FormCreate();
 }
 
@@ -163,6 +167,14 @@ void TFrmMain::createControls()
     btnSpeak = new QPushButton(QStringLiteral("朗读"), this);
     place(btnSpeak, "btnSpeak", cbAutoSpeak->x() - 8 - 60, 84, 60, 24, A::Top | A::Right);
     m_readAloud = new ReadAloud(btnSpeak, cbAutoSpeak);
+    // How answers are shown, beside how questions are read.
+    cbExplainRight = new QCheckBox(QStringLiteral("答对也显示解析"), this);
+    const int explainWidth = cbExplainRight->sizeHint().width();
+    place(cbExplainRight, "cbExplainRight", btnSpeak->x() - 12 - explainWidth, 86, explainWidth, 20,
+        A::Top | A::Right);
+    // The mode text ends before it.
+    lblTestType->resize(std::min(lblTestType->width(), cbExplainRight->x() - 8 - lblTestType->x()),
+        lblTestType->height());
     lblQuestion = new QuestionLabel(this);
     lblQuestion->setText(QStringLiteral("题目"));
     lblQuestion->setDesignedFont(tahomaFont(24));
@@ -226,14 +238,13 @@ void TFrmMain::createControls()
         "lblCorrectAnswerCaption", QStringLiteral("正确答案:____"), 119, 426, font(), kDarkShadow);
     lblAnswer = label("lblAnswer", QStringLiteral("A"), 176, 416, tahomaFont(19, true), kGreen);
     lblAnswer->resize(kAnswerWidth, lblAnswer->height());
-    lblExplain = new QLabel(this);
+    // Right of the correct answer, however long, and clear of the delay's count.
+    btnExplain = new QPushButton(QStringLiteral("看解析"), this);
+    place(btnExplain, "btnExplain", 262, 416, 64, 24);
+    btnExplain->hide();
+    lblExplain = new ExplanationBox(this);
     lblExplain->setObjectName(QStringLiteral("lblExplain"));
     lblExplain->setFont(tahomaFont(13));
-    lblExplain->setWordWrap(true);
-    lblExplain->setMargin(4);
-    lblExplain->setTextFormat(Qt::PlainText);
-    lblExplain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblExplain->setAutoFillBackground(true);
     QPalette paper = lblExplain->palette();
     paper.setColor(QPalette::Window, kExplainGround);
     paper.setColor(QPalette::WindowText, kDarkShadow);
@@ -308,6 +319,10 @@ void TFrmMain::connectControls()
                 AnswerQuestion(answer);
         });
     onSignal(btnConfirm, &QPushButton::clicked, this, &TFrmMain::btnConfirmClick);
+    onSignal(btnExplain, &QPushButton::clicked, this, &TFrmMain::btnExplainClick);
+    onSignal(cbExplainRight, &QCheckBox::clicked, this, &TFrmMain::showCorrectAnswer);
+    // A new text size moves the question's last line, and the explanation with it.
+    onSignal(textSizePreference(), &Preference::changed, this, &TFrmMain::placeExplanation);
     answerButtons().prepare(this);
     connectAnswerKeys();
     addTextSizeKeys(this);
@@ -335,8 +350,37 @@ void TFrmMain::connectAnswerKeys()
     btnNext->setToolTip(QStringLiteral("快捷键：Page Down，或 →（答题卡外）"));
     btnPre->setToolTip(QStringLiteral("快捷键：Page Up，或 ←（答题卡外）"));
     btnConfirm->setToolTip(QStringLiteral("快捷键：Enter"));
-    new AnswerKeyFilter(
+    btnExplain->setToolTip(QStringLiteral("答对后看本题解析（快捷键：E）"));
+    auto *explainKey = new QShortcut(QKeySequence(Qt::Key_E), this);
+    onSignal(explainKey, &QShortcut::activated, this, [this] {
+        if (btnExplain->isVisible() && btnExplain->isEnabled())
+            btnExplain->click();
+    });
+    auto *keys = new AnswerKeyFilter(
         this, sg, { btnA, btnB, btnC, btnD, btnCorrect, btnWrong, btnNext, btnPre, btnConfirm });
+    // The card pages with its keys only once the learner has moved into it:
+    // the focus it is left with (a dialog closed over it) does not count.
+    keys->setCardKeepsKeys([this] { return sg->userInside(); });
+}
+
+void TFrmMain::restoreOptions()
+{
+    // Only the learner's own clicks are kept: what a program sets is no choice.
+    const std::pair<QCheckBox *, const char *> boxes[] = {
+        { cbAutoSetWrong, "practice/autoSetWrong" }, { cbRightAutoNext, "practice/rightAutoNext" },
+        { cbWrongAutoNext, "practice/wrongAutoNext" }, { cbExplainRight, "practice/explainRight" }
+    };
+    for (const auto &[box, key] : boxes) {
+        Preference *kept = Preference::of(QLatin1String(key));
+        box->setChecked(kept->value(false).toBool());
+        onSignal(box, &QCheckBox::clicked, this,
+            [box = box, kept] { kept->setValue(box->isChecked()); });
+    }
+    Preference *delay = Preference::of(QStringLiteral("practice/autoNext"));
+    const int index = delay->value(0).toInt();
+    cbAutoNext->setCurrentIndex(index > 0 && index < cbAutoNext->count() ? index : 0);
+    onSignal(cbAutoNext, &QComboBox::activated, this,
+        [this, delay] { delay->setValue(cbAutoNext->currentIndex()); });
 }
 
 AnswerButtons TFrmMain::answerButtons() const
@@ -360,6 +404,14 @@ void TFrmMain::setModeText(const QString &text)
     lblTestType->setText(text);
 }
 
+void TFrmMain::beginMode(const QString &text)
+{
+    setModeText(text);
+    // A new practice: the keys move through it, not through the card, until
+    // the learner goes into the card again.
+    sg->setUserOutside();
+}
+
 void TFrmMain::FormCreate()
 {
     lblTiku->setText(kTikuCaption);
@@ -371,11 +423,11 @@ void TFrmMain::FormShow()
     fitAnswerLabels();
     lblCorrectAnswerCaption->hide();
     lblAnswer->hide();
-    lblExplain->clear();
+    lblExplain->setText(QString());
     lblExplain->hide();
     // The mode text goes first, so that a bank that cannot be read still
     // leaves the described practice mode on screen.
-    setModeText(QStringLiteral("顺序练习"));
+    beginMode(QStringLiteral("顺序练习"));
     // The boxes name the described subject until the bank names its own.
     setBoxTitle(boxTitle(BankInfo()));
     try {
@@ -398,9 +450,9 @@ void TFrmMain::FormShow()
         throw;
     }
     showBankCaptions();
-    const CellRef first = readCell(sg->cellAt(1));
-    if (!first.isEmpty())
-        ShowQuestion(first.number, first.id);
+    // Practice starts at the first question, its cell current: after a
+    // switch of banks too, where the card was elsewhere on the old bank.
+    showAndSelect(QStringLiteral("1"), readCell(sg->cellAt(1)).id);
 }
 
 void TFrmMain::showBankCaptions()
@@ -414,6 +466,8 @@ void TFrmMain::showBankCaptions()
     lblTiku->resize(lblTiku->sizeHint());
     // The mode text stays right of the caption, however long it is.
     lblTestType->move(std::max(kTestTypeX, lblTiku->geometry().right() + 8), lblTestType->y());
+    lblTestType->resize(
+        std::max(0, cbExplainRight->x() - 8 - lblTestType->x()), lblTestType->height());
 }
 
 void TFrmMain::FormResize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/answerrow.h"
+#include "platform/explanationbox.h"
 
 #include <QString>
 #include <QWidget>
@@ -64,6 +65,9 @@ public:
     QLabel *lblTestType = nullptr;
     QPushButton *btnSpeak = nullptr; // "朗读"
     QCheckBox *cbAutoSpeak = nullptr; // "自动朗读"
+    // "答对也显示解析": a right answer shows the correct answer and its
+    // explanation at once, as a wrong one does.
+    QCheckBox *cbExplainRight = nullptr;
     QuestionLabel *lblQuestion = nullptr;
     PictureBox *imgTest = nullptr;
 
@@ -87,10 +91,13 @@ public:
     QFrame *Bevel2 = nullptr;
     QLabel *lblCorrectAnswerCaption = nullptr;
     QLabel *lblAnswer = nullptr;
+    // "看解析" (key E): the explanation of the question on screen, answered
+    // right; shown while there is one to show that is not shown already.
+    QPushButton *btnExplain = nullptr;
     // The explanation of the answer and its source, shown with the correct
-    // answer where the bank has one; it stands over the foot of the question
-    // area, the question text flowing above it.
-    QLabel *lblExplain = nullptr;
+    // answer where the bank has one; it stands at the foot of the question
+    // area, below the question text, and scrolls where it has no room.
+    ExplanationBox *lblExplain = nullptr;
 
     // Options row and answer card
     QLabel *lblAutoNext = nullptr;
@@ -137,6 +144,7 @@ public:
     void btnConfirmClick();
     void btnSaveWrongClick();
     void btnShowCorrectAnswerClick();
+    void btnExplainClick();
 
     // Scope dialogs
     void sbtnZJLXClick();
@@ -188,7 +196,12 @@ private:
     void connectControls();
     void sgSelectCell(int col, int row, bool &canSelect);
     void connectAnswerKeys();
+    // The answer row's check boxes, "答对也显示解析" and the delay list as the
+    // learner left them at the last run; each choice is kept as it is made.
+    void restoreOptions();
     void practiseScope(ScopeDialog *dialog);
+    // A practice mode starts: its mode text, and the learner out of the card.
+    void beginMode(const QString &text);
     // The card for the whole bank as it is (whole-bank modes).
     void loadWholeBank();
     // lblTiku, the title line and the window title for the open bank.
@@ -227,6 +240,8 @@ private:
     // question is shown and while a display is under way.
     Shown m_onScreen;
     bool m_shown = false;
+    // "看解析" was pressed for the question on screen.
+    bool m_explainAsked = false;
     // A move of the timed advance is running (or its error is on screen).
     bool m_autoNextMoving = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/questionlabel.h"
 #include "platform/readaloud.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -46,6 +47,7 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     lblExplain->setText(explanation);
     lblExplain->setToolTip(explanation);
     m_onScreen = { number, id };
+    m_explainAsked = false;
 
     switch (answerState(q.userAnswer, q.answer)) {
     case AnswerState::Right:
@@ -73,14 +75,27 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
 void TFrmMain::showCorrectAnswer()
 {
     const bool revealed = btnShowCorrectAnswer->text() == QStringLiteral("隐藏答案");
-    const bool wrong = answerState(lblUserAnswer->text(), lblAnswer->text()) == AnswerState::Wrong;
-    const bool shown = revealed || wrong;
+    const AnswerState state = answerState(lblUserAnswer->text(), lblAnswer->text());
+    // A right answer's explanation when asked for ("看解析"), or always.
+    const bool explainRight
+        = state == AnswerState::Right && (m_explainAsked || cbExplainRight->isChecked());
+    const bool shown = revealed || state == AnswerState::Wrong || explainRight;
     lblCorrectAnswerCaption->setVisible(shown);
     lblAnswer->setVisible(shown);
     // A bank without explanations shows none.
-    lblExplain->setVisible(shown && !lblExplain->text().isEmpty());
+    const bool explained = !lblExplain->text().isEmpty();
+    lblExplain->setVisible(shown && explained);
+    // Offered only where it shows something: the skin draws a disabled
+    // button like any other.
+    btnExplain->setVisible(state == AnswerState::Right && !shown && explained);
     placeExplanation();
     lblQuestion->update();
+}
+
+void TFrmMain::btnExplainClick()
+{
+    m_explainAsked = true;
+    showCorrectAnswer();
 }
 
 void TFrmMain::placeExplanation()
@@ -88,11 +103,20 @@ void TFrmMain::placeExplanation()
     // Laid out only when shown: most questions are shown without it.
     if (lblExplain->isHidden())
         return;
-    constexpr int kMostHeight = 150;
+    constexpr int kGap = 6;
     const int left = lblQuestion->x();
     const int bottom = btnSaveWrong->y() - 4;
-    const int right = imgTest->hasPicture() ? imgTest->x() - 6 : btnD->geometry().right();
+    const int right = imgTest->hasPicture() ? imgTest->x() - kGap : btnD->geometry().right();
     const int width = std::max(100, right - left);
-    const int height = std::min(kMostHeight, lblExplain->heightForWidth(width));
-    lblExplain->setGeometry(left, bottom - height, width, height);
+    // Its least height first, at the foot of the question area: the question
+    // text makes room for it above, in a smaller size if it must.
+    const int least = lblExplain->leastHeight(width);
+    lblExplain->setGeometry(left, bottom - least, width, least);
+    // Then as high as its text needs, up to the question's last line; a text
+    // higher than that scrolls.
+    const QRect text = lblQuestion->textRect();
+    const int textBottom = text.isEmpty() ? lblQuestion->y() : lblQuestion->y() + text.bottom() + 1;
+    const int top = std::min(
+        std::max(bottom - lblExplain->heightForWidth(width), textBottom + kGap), bottom - least);
+    lblExplain->setGeometry(left, top, width, bottom - top);
 }

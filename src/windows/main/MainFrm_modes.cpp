@@ -24,7 +24,7 @@ void TFrmMain::loadWholeBank()
 // The mode text goes first: selecting a cell reads it to know the card's form.
 void TFrmMain::sbtnSXLXClick()
 {
-    setModeText(ModeText::Sequential);
+    beginMode(ModeText::Sequential);
     loadWholeBank();
     ClearUserAnswers();
     showAndSelect(QStringLiteral("1"), idAt(1));
@@ -32,7 +32,7 @@ void TFrmMain::sbtnSXLXClick()
 
 void TFrmMain::sbtnSJLXClick()
 {
-    setModeText(ModeText::Random);
+    beginMode(ModeText::Random);
     loadWholeBank();
     ClearUserAnswers();
     const int n = drawQuestionNumber(sg->questionCount());
@@ -46,7 +46,7 @@ void TFrmMain::practiseScope(ScopeDialog *dialog)
     if (dialog->exec() != QDialog::Accepted)
         return;
     ClearUserAnswers();
-    setModeText(dialog->TestType);
+    beginMode(dialog->TestType);
     LoadQuestionList(dialog->SQL, dialog->rowCount);
 }
 
@@ -68,7 +68,7 @@ void TFrmMain::sbtnCTLXClick()
 void TFrmMain::practiseList(const QString &mode, const QStringList &ids)
 {
     ClearUserAnswers();
-    setModeText(mode);
+    beginMode(mode);
     if (sg->loadList(QString::number(ids.size()), [&] { return idTable(ids); }))
         showFirstOfList();
 }

@@ -487,8 +487,10 @@ void TestPractice::pageKeysOnTheCard()
     createBank(dir.path(), sampleRows(902));
     startProgram();
     FrmMain->activateWindow();
-    FrmMain->SelectCardCell("3");
-    FrmMain->sg->setFocus();
+    // The learner moves into the card: a click on cell 3.
+    QTest::mouseClick(FrmMain->sg->viewport(), Qt::LeftButton, {},
+        FrmMain->sg->visualRect(FrmMain->sg->model()->index(0, 2)).center());
+    QCOMPARE(currentPosition(FrmMain), 3);
     // A page is the card's rows in view, at least one: the selection goes
     // down by that many rows and the question of the new cell is shown.
     QTest::keyClick(FrmMain->sg, Qt::Key_PageDown);
