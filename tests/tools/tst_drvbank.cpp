@@ -660,6 +660,8 @@ void TestDrvbank::cleanRefusesAHeldBank()
     QCOMPARE(notABank.exitCode, 1);
     QVERIFY2(notABank.err.contains("nothing removed"), qPrintable(notABank.err));
     QCOMPARE(fileBytes(path("text.db")), QByteArray(4096, 'x'));
+}
+
 void TestDrvbank::importKeepsTheLearnersRecord_data()
 {
     QTest::addColumn<bool>("held"); // a trainer works on the bank
