@@ -241,12 +241,13 @@ private:
         if (rows.text(QStringLiteral("question")).trimmed().isEmpty())
             add(QStringLiteral("question"),
                 QStringLiteral("%1: the question text is empty").arg(who));
-        qsizetype shown = rows.text(QStringLiteral("question")).size();
-        if (rows.value(QStringLiteral("testType")).kind == Value::Integer
-            && rows.value(QStringLiteral("testType")).integer == 1) {
-            for (const char *option : { "optionA", "optionB", "optionC", "optionD" })
-                shown += rows.text(QLatin1String(option)).size();
-        }
+        const Value testType = rows.value(QStringLiteral("testType"));
+        const qsizetype shown = labelTextLength(rows.text(QStringLiteral("question")),
+            { rows.text(QStringLiteral("optionA")), rows.text(QStringLiteral("optionB")),
+                rows.text(QStringLiteral("optionC")), rows.text(QStringLiteral("optionD")) },
+            testType.kind == Value::Integer && (testType.integer == 1 || testType.integer == 3)
+                ? int(testType.integer)
+                : 0);
         if (shown > kQuestionTextShown) {
             add(QStringLiteral("question"),
                 QStringLiteral("%1: the question and its options hold %2 characters; the "
@@ -396,20 +397,12 @@ private:
         return true;
     }
 
-    // Rules that can be read but not kept: a pass mark above a full paper.
+    // Rules that can be read but not kept: a pass mark no paper reaches, or
+    // one that one right answer reaches.
     void checkRules(const QString &bankPath)
     {
-        const ExamRules rules = examRules(readBankInfo(bankPath));
-        const qint64 full
-            = rules.mixed ? rules.mixPoints() : qint64(rules.questions) * rules.pointsChoice;
-        if (rules.uniformPoints() || rules.mixed) {
-            if (rules.passScore > full)
-                add(QStringLiteral("tb_info"),
-                    QStringLiteral("tb_info: passScore %1 is more than the %2 points of a full "
-                                   "paper; no exam can be passed")
-                        .arg(rules.passScore)
-                        .arg(full));
-        }
+        for (const QString &problem : rulesProblems(examRules(readBankInfo(bankPath))))
+            add(QStringLiteral("tb_info"), QStringLiteral("tb_info: ") + problem);
     }
 
     void checkCounts()

@@ -258,6 +258,11 @@ void TFrmQZMN2::FormShow()
     m_underWay = true;
     setWindowTitle(examWindowTitle(info));
     lblTimeout->setText(rules.duration());
+    // As wide as its first caption ("45:00", or "1:30:00" for an exam of
+    // an hour and more), centred in its box as designed.
+    const int width = lblTimeout->sizeHint().width();
+    lblTimeout->setGeometry((GroupBox3->width() - width) / 2, lblTimeout->y(), width,
+        lblTimeout->height());
     tmTimeout->start(1000);
     ClearUserAnswers();
     // A bank with fewer questions (of a kind) than the rules ask gives a

@@ -24,7 +24,7 @@ void TFrmMain::switchBank(const QString &path)
     // goes with it, or stays when another program holds the new one.
     BankLock &lock = programBankLock();
     if (lock.take(bank) == BankLock::Result::HeldByOther)
-        throw BankError(bankHeldText(bank, lock.holder()));
+        throw BankError(bankHeldText(bank, lock.holder(), HeldWhen::Switching));
     setBankFile(bank);
     FormShow();
     // Kept once the window stands on it.
