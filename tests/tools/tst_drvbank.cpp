@@ -80,6 +80,8 @@ private slots:
     void killedImportLeavesNothingForGood();
     void checkReportsAndExits();
     void exportRefusesWhatTheFormatCannotHold();
+    void exportShowsBrokenText_data();
+    void exportShowsBrokenText();
     void exportWritesOnlyIntoItsFolder_data();
     void exportWritesOnlyIntoItsFolder();
     void multipleAndRulesRoundTrip_data();
@@ -343,6 +345,42 @@ void TestDrvbank::exportRefusesWhatTheFormatCannotHold()
     QVERIFY2(
         run.err.contains("question 4: testType \"7\" is neither 1 nor 2"), qPrintable(run.err));
     QVERIFY(!QFile::exists(path("out.csv")));
+}
+
+void TestDrvbank::exportShowsBrokenText_data()
+{
+    QTest::addColumn<QString>("question"); // question 2's text, as an SQL value
+    QTest::addColumn<QString>("shown"); // in the UTF-8 file
+    QTest::newRow("half a character at the end")
+        << "cast(x'BBFAB6AFB3B5BB' as text)" << QString("机动车\uFFFD");
+    QTest::newRow("a lone 0x80 in the middle")
+        << "cast(x'BBFA80B6AF' as text)" << QString("机\uFFFD动");
+}
+
+// A text the bank holds broken is exported with the break showing (U+FFFD),
+// which the import refuses with its line; a GBK file cannot hold it, and
+// export --encoding gbk refuses it rather than drop or widen it.
+void TestDrvbank::exportShowsBrokenText()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, shown);
+    createBank(m_dir->path(), sampleRows(6));
+    bankExec(path("drv2013.db"), "update tb_test set question=" + question + " where id=2");
+
+    const Run utf8 = drvbank({ "export", "drv2013.db", "-o", "out.csv" }, m_dir->path());
+    QVERIFY2(utf8.exitCode == 0, qPrintable(utf8.err));
+    QVERIFY(QString::fromUtf8(readFile(path("out.csv"))).contains("," + shown + ","));
+    const Run back = drvbank({ "import", "out.csv", "-o", "back.db" }, m_dir->path());
+    QCOMPARE(back.exitCode, 1);
+    QVERIFY2(back.err.contains("out.csv:3: question: 字符“\uFFFD” (U+FFFD)"), qPrintable(back.err));
+
+    const Run gbk = drvbank(
+        { "export", "drv2013.db", "-o", "gbk.csv", "--encoding", "gbk" }, m_dir->path());
+    QCOMPARE(gbk.exitCode, 1);
+    QVERIFY2(gbk.err.contains("question 2: question: 字符“\uFFFD” (U+FFFD)不在 GBK 里"),
+        qPrintable(gbk.err));
+    QVERIFY(gbk.err.contains("(not in GBK)"));
+    QVERIFY(!QFile::exists(path("gbk.csv")));
 }
 
 void TestDrvbank::exportWritesOnlyIntoItsFolder_data()
