@@ -29,7 +29,9 @@ for file in questions.csv refused.csv questions.json; do
     size=$(($(stat -c %s "$work/$file") / 1048576))
     /usr/bin/time -f '%M %e' -o "$work/time" "$drvbank" import "$work/$file" -o "$work/out.db" \
         >/dev/null 2>"$work/err" || true
-    read -r kb seconds <"$work/time"
+    read -r kb seconds <<EOT
+$(tail -n 1 "$work/time")
+EOT
     printf '%-28s %10s %12s %8s\n' "$file" "$size" "$((kb / 1024))" "$seconds"
     rm -f "$work/out.db"
 done
