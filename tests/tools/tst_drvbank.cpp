@@ -75,6 +75,8 @@ private slots:
     void roundTrip();
     void badRowRefusedWithItsLine();
     void largeJsonFileRefusedWithItsLine();
+    void everyRowRefusedListedAndCounted_data();
+    void everyRowRefusedListedAndCounted();
     void missingPictureWritesNothing();
     void outputLinkKeepsTheLink();
     void killedImportLeavesNothingForGood();
@@ -208,6 +210,49 @@ void TestDrvbank::badRowRefusedWithItsLine()
     QVERIFY(run.err.contains("nothing written"));
     QCOMPARE(readFile(path("drv2013.db")), QByteArray("the old bank"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+void TestDrvbank::everyRowRefusedListedAndCounted_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+// A file read a question at a time still lists the first 50 problems, each
+// on its line (a question over two lines counts both), counts the rest, and
+// writes nothing, not even a temporary file.
+void TestDrvbank::everyRowRefusedListedAndCounted()
+{
+    QFETCH(QString, format);
+    constexpr int kQuestions = 120;
+    QByteArray text = format == "csv"
+        ? "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,picture\n"
+        : "[\n";
+    for (int i = 1; i <= kQuestions; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (format == "csv")
+            text += "1,choice,\"第" + n + "题\n两行\",甲,乙,丙,丁,Z,1,\n";
+        else
+            text += "  {\"chapter\": 1, \"kind\": \"choice\", \"question\": \"第" + n
+                + "题\", \"options\": [\"甲\", \"乙\", \"丙\", \"丁\"], \"answer\": \"Z\", "
+                  "\"frequency\": 1}"
+                + (i < kQuestions ? ",\n" : "\n]\n");
+    }
+    writeFile(path("rows." + format), text);
+    const Run run = drvbank({ "import", "rows." + format, "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 52);
+    const int step = format == "csv" ? 2 : 1;
+    QVERIFY2(lines.first().startsWith(QString("rows.%1:2: answer:").arg(format)),
+        qPrintable(lines.first()));
+    QVERIFY2(lines.at(49).startsWith(QString("rows.%1:%2: answer:").arg(format).arg(2 + 49 * step)),
+        qPrintable(lines.at(49)));
+    QCOMPARE(lines.at(50), QString("drvbank: 还有 70 处 (... and 70 more)"));
+    QCOMPARE(lines.at(51), QString("drvbank: 共 120 处问题，什么也没有写 (nothing written)"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "rows." + format });
 }
 
 // 20,000 questions as drvbank writes them, one a line after the opening
