@@ -4,11 +4,14 @@
 #include "textcoding.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <cmath>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -374,7 +377,59 @@ bool isJsonBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-JsonOutline outlineOf(const QByteArray &bytes)
+// A file's text from start on, mapped rather than read where the file
+// allows it: pages already read are handed back as the reading goes on, so
+// that a file of any size does not stay in memory while its questions are
+// read (a page is read from the file again should it be needed).
+class FileText
+{
+public:
+    FileText(QIODevice &device, qint64 start)
+    {
+        auto *file = qobject_cast<QFile *>(&device);
+        const qint64 size = file ? file->size() - start : 0;
+        m_mapped = size > 0 ? file->map(start, size) : nullptr;
+        if (m_mapped) {
+            m_file = file;
+            m_bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_mapped), size);
+        } else {
+            m_bytes = device.readAll();
+        }
+    }
+    ~FileText()
+    {
+        if (m_mapped)
+            m_file->unmap(m_mapped);
+    }
+    FileText(const FileText &) = delete;
+    FileText &operator=(const FileText &) = delete;
+
+    const QByteArray &bytes() const { return m_bytes; }
+
+    // Reading starts again from the beginning.
+    void restart() { m_released = 0; }
+    // Done with the bytes before offset.
+    void passed(qsizetype offset)
+    {
+        constexpr quintptr kStep = 16 * 1024 * 1024;
+        if (!m_mapped || offset < m_released + qsizetype(kStep))
+            return;
+        const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+        const quintptr from = (quintptr(m_mapped) + quintptr(m_released) + page - 1) & ~(page - 1);
+        const quintptr to = (quintptr(m_mapped) + quintptr(offset)) & ~(page - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+        m_released = offset;
+    }
+
+private:
+    QFile *m_file = nullptr;
+    uchar *m_mapped = nullptr;
+    QByteArray m_bytes;
+    qsizetype m_released = 0;
+};
+
+JsonOutline outlineOf(const QByteArray &bytes, FileText *source = nullptr)
 {
     JsonOutline outline;
     int line = 1;
@@ -392,8 +447,11 @@ JsonOutline outlineOf(const QByteArray &bytes)
     };
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes.at(i);
-        if (c == '\n')
+        if (c == '\n') {
             ++line;
+            if (source)
+                source->passed(i);
+        }
         if (inString) {
             if (escaped)
                 escaped = false;
@@ -546,11 +604,12 @@ QuestionStream streamQuestionsJson(QIODevice &file, QuestionSink &sink, int keep
     if (!file.seek(found.start))
         return notReadable(file);
     // UTF-8 as it is; GBK through one decoding (the JSON reader takes UTF-8).
-    QByteArray utf8 = file.readAll();
+    FileText source(file, found.start);
+    QByteArray converted;
     if (found.encoding == TextEncoding::Gbk) {
         QString text;
         LineDecoder decoder(found.encoding);
-        const QList<QByteArray> lines = utf8.split('\n');
+        const QList<QByteArray> lines = source.bytes().split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             bool ok = false;
             text += decoder.decode(lines.at(i), &ok);
@@ -561,18 +620,23 @@ QuestionStream streamQuestionsJson(QIODevice &file, QuestionSink &sink, int keep
             if (i + 1 < lines.size())
                 text += QLatin1Char('\n');
         }
-        utf8 = text.toUtf8();
+        converted = text.toUtf8();
     }
+    const QByteArray &utf8 = found.encoding == TextEncoding::Gbk ? converted : source.bytes();
 
     // A question at a time, each element read on its own; anything the
     // outline does not take, or an element that is no JSON, is read as a
     // whole for the reader's own words.
-    const JsonOutline outline = outlineOf(utf8);
+    const JsonOutline outline
+        = outlineOf(utf8, found.encoding == TextEncoding::Gbk ? nullptr : &source);
+    source.restart();
     OptionalColumns columns;
     bool whole = !outline.ok;
     qsizetype handed = 0;
     for (; !whole && handed < outline.elements.size(); ++handed) {
         const auto [start, length] = outline.elements.at(handed);
+        if (found.encoding != TextEncoding::Gbk)
+            source.passed(start);
         QJsonParseError error;
         const QJsonDocument one = QJsonDocument::fromJson(
             QByteArray("[") + utf8.mid(start, length) + QByteArray("]"), &error);
