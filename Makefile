@@ -18,7 +18,7 @@ DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev 
                 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                 qt6-l10n-tools qt6-tools-dev
 
-.PHONY: deps configure build run demobank test test-sanitize test-fuzz bench screenshot install package clean
+.PHONY: deps configure build run demobank test test-sanitize test-fuzz bench bench-import screenshot install package clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -115,6 +115,12 @@ test-fuzz: deps
 # names another place) and on the demo bank. Not part of `make test`.
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false' bench/drvbench
+
+# The peak memory of drvbank import on a million-row CSV (also with every row
+# refused) and JSON file, by /usr/bin/time. Not part of `make test`.
+ROWS ?= 1000000
+bench-import: build
+	bench/importmemory.sh $(BUILD)/tools/drvbank/drvbank $(ROWS)
 
 # make install PREFIX=~/.local (default /usr/local); DESTDIR stages the tree.
 PREFIX ?= /usr/local

@@ -28,7 +28,7 @@ BankIdentity readBankIdentity(const QString &path)
     BankInfo info;
     if (QFileInfo(path).isFile()) {
         try {
-            info = readBankInfo(path);
+            info = usedValues(readBankInfo(path));
         } catch (const std::exception &) {
             // Named by its file; the bank's fault is reported where it is used.
         }

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/statements.h"
+#include "core/examrules.h"
 
 BankInfo readBankInfo(const QString &bankPath)
 {
@@ -25,10 +26,20 @@ QStringList infoNames()
 BankInfo openBankInfo()
 {
     try {
-        return readBankInfo(BankFilePath());
+        return usedValues(readBankInfo(BankFilePath()));
     } catch (const std::exception &) {
         return {};
     }
+}
+
+BankInfo usedValues(const BankInfo &info)
+{
+    QMap<QString, QString> used;
+    for (auto it = info.values().cbegin(); it != info.values().cend(); ++it) {
+        if (infoValueProblem(it.key(), it.value()).isEmpty())
+            used.insert(it.key(), it.value());
+    }
+    return BankInfo(std::move(used));
 }
 
 namespace {
@@ -40,14 +51,12 @@ struct NumberRange
     int high;
 };
 
-// Large enough for any bank; small enough that sums of points stay in range.
-constexpr int kMostQuestions = 100000;
 
 const NumberRange *numberRange(const QString &name)
 {
     using namespace InfoName;
     static const NumberRange ranges[] = { { ExamQuestions, 1, kMostQuestions },
-        { ExamMinutes, 1, 59 }, { PassScore, 0, 100 * kMostQuestions }, { PointsTrueFalse, 1, 100 },
+        { ExamMinutes, 1, kMostExamMinutes }, { PassScore, 1, kMostPassScore }, { PointsTrueFalse, 1, 100 },
         { PointsChoice, 1, 100 }, { PointsMultiple, 1, 100 }, { ExamTrueFalse, 0, kMostQuestions },
         { ExamChoice, 0, kMostQuestions }, { ExamMultiple, 0, kMostQuestions }, { Subject, 1, 4 },
         { Demo, 0, 1 } };

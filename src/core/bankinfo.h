@@ -49,9 +49,10 @@ QStringList infoNames();
 
 // Why the program does not use value for name: a name it does not know, or a
 // value outside the name's range (subject 1 or 4; demo 0 or 1; examMinutes a
-// whole number from 1 to 59, the points 1 to 100, passScore and the mix from
-// 0, examQuestions from 1, all written plainly, blanks around allowed; title
-// and classes any text without control characters). Empty when it is used.
+// whole number from 1 to 120, the points 1 to 100, passScore from 1, the mix
+// from 0, examQuestions from 1, all written plainly, blanks around allowed;
+// title and classes any text without control characters). Empty when it is
+// used. (examrules.h: kMost... for the upper ends.)
 QString infoValueProblem(const QString &name, const QString &value);
 
 // The whole number a name holds, or fallback when the bank does not give it
@@ -62,7 +63,11 @@ int infoNumber(const BankInfo &info, const QString &name, int fallback);
 // Empty for a bank without the table; throws what the bank throws.
 BankInfo readBankInfo(const QString &bankPath);
 
-// tb_info of the bank the program works on (BankFilePath). A tb_info that
+// The values of info the program uses: a value it does not use counts as
+// not given (a title with a control character is no title).
+BankInfo usedValues(const BankInfo &info);
+
+// The used values of tb_info of the bank the program works on (BankFilePath). A tb_info that
 // cannot be read counts as none: the described rules hold then, and the
 // bank's own faults show where its questions are read (drvbank check names
 // a broken tb_info).

@@ -26,7 +26,7 @@ BankEntry entryFor(const QString &path)
         entry.questions = bank.query(QStringLiteral("select count(*) as n from tb_test"))
                               .text(QStringLiteral("n"))
                               .toInt();
-        entry.title = subjectWords(readBankInfo(path));
+        entry.title = subjectWords(usedValues(readBankInfo(path)));
     } catch (const BankError &error) {
         // The engine's own words, after the statement the error quotes.
         const QString last = error.text().section(QLatin1Char('\r'), -1);
@@ -56,7 +56,12 @@ QVector<BankEntry> listBanks(const QString &folder, const QString &openBank)
 
 QString bankEntryText(const BankEntry &entry)
 {
-    const QString name = QFileInfo(entry.path).fileName();
+    // A line of its own: a control character of the name (a line break)
+    // shows as the replacement character.
+    QString name = QFileInfo(entry.path).fileName();
+    for (QChar &c : name)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
     if (!entry.problem.isEmpty())
         return name + QStringLiteral("（无法打开：") + entry.problem + QStringLiteral("）");
     return entry.title + QStringLiteral("（") + QString::number(entry.questions)

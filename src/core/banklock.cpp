@@ -209,12 +209,15 @@ BankLock &programBankLock()
     return lock;
 }
 
-QString bankHeldText(const QString &bankPath, qint64 holder)
+QString bankHeldText(const QString &bankPath, qint64 holder, HeldWhen when)
 {
     QString text = QStringLiteral("题库“%1”正在被另一个运行中的本程序使用")
                        .arg(QDir::toNativeSeparators(bankPath));
     if (holder > 0)
         text += QStringLiteral("（进程 %1）").arg(holder);
+    if (when == HeldWhen::Switching)
+        return text
+            + QStringLiteral("。\r同一个题库只能由一个程序使用：请先关闭那个程序再切换，或选择另一个题库。");
     return text
         + QStringLiteral("。\r同一个题库只能由一个程序使用：请先关闭那个程序，再启动本程序。");
 }

@@ -66,8 +66,11 @@ private:
 };
 
 // What the user is told when another running program holds the bank at
-// bankPath (holder: its process, 0 when unknown).
-QString bankHeldText(const QString &bankPath, qint64 holder);
+// bankPath (holder: its process, 0 when unknown): at the start, to close
+// that program and start this one again; on a switch, which leaves this
+// program where it was, to close that program first or choose another bank.
+enum class HeldWhen { Starting, Switching };
+QString bankHeldText(const QString &bankPath, qint64 holder, HeldWhen when = HeldWhen::Starting);
 
 // The question put when the bank's lock names a holder that cannot be
 // confirmed (a lock from another machine).

@@ -11,14 +11,31 @@
 
 int countdownSeconds(const QString &caption)
 {
-    static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{1,2})$"));
+    static const QRegularExpression time(
+        QStringLiteral("^(?:([1-9]):(?=\\d\\d:\\d\\d$))?(\\d{1,2}):(\\d{1,2})$"));
     const QRegularExpressionMatch match = time.match(caption);
-    const int minutes = match.hasMatch() ? match.captured(1).toInt() : -1;
-    const int seconds = match.hasMatch() ? match.captured(2).toInt() : -1;
-    if (minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59)
+    if (!match.hasMatch())
         return -1;
-    return minutes * 60 + seconds;
+    const int minutes = match.captured(2).toInt();
+    const int seconds = match.captured(3).toInt();
+    if (minutes > 59 || seconds > 59)
+        return -1;
+    return match.captured(1).toInt() * 3600 + minutes * 60 + seconds;
 }
+
+namespace {
+
+// A countdown's caption: "mm:ss" below an hour, "h:mm:ss" from an hour.
+QString countdownText(int seconds)
+{
+    const QString minutesSeconds = QStringLiteral("%1:%2")
+                                       .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return seconds < 3600 ? minutesSeconds
+                          : QString::number(seconds / 3600) + QLatin1Char(':') + minutesSeconds;
+}
+
+} // namespace
 
 QString countdownStep(const QString &caption)
 {
@@ -28,11 +45,11 @@ QString countdownStep(const QString &caption)
             = QStringLiteral("'00:") + caption + QStringLiteral("' is not a valid time");
         throw std::runtime_error(text.toStdString());
     }
-    constexpr int kDay = 24 * 60 * 60;
-    const int left = (shown - 1 + kDay) % kDay;
-    return QStringLiteral("%1:%2")
-        .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(left % 60, 2, 10, QLatin1Char('0'));
+    // Before "00:00" comes a time of the day before, of which only the
+    // minutes and seconds show, as they always did.
+    if (shown == 0)
+        return QStringLiteral("59:59");
+    return countdownText(shown - 1);
 }
 
 namespace {
@@ -64,9 +81,28 @@ int ExamRules::mixPoints() const
     return trueFalse * pointsTrueFalse + choice * pointsChoice + multiple * pointsMultiple;
 }
 
+int ExamRules::mostPoints() const
+{
+    if (mixed) {
+        int most = 0;
+        for (const auto &[count, points] : { std::pair { trueFalse, pointsTrueFalse },
+                 std::pair { choice, pointsChoice }, std::pair { multiple, pointsMultiple } })
+            if (count > 0)
+                most = std::max(most, points);
+        return most;
+    }
+    return uniformPoints() ? pointsChoice
+                           : std::max({ pointsTrueFalse, pointsChoice, pointsMultiple });
+}
+
+qint64 ExamRules::fullPoints() const
+{
+    return mixed ? qint64(mixPoints()) : qint64(questions) * mostPoints();
+}
+
 QString ExamRules::duration() const
 {
-    return QStringLiteral("%1:00").arg(minutes, 2, 10, QLatin1Char('0'));
+    return countdownText(minutes * 60);
 }
 
 ExamRules examRules(const BankInfo &info)
@@ -82,8 +118,36 @@ ExamRules examRules(const BankInfo &info)
     rules.trueFalse = infoNumber(info, ExamTrueFalse, 0);
     rules.choice = infoNumber(info, ExamChoice, 0);
     rules.multiple = infoNumber(info, ExamMultiple, 0);
-    rules.mixed = rules.trueFalse + rules.choice + rules.multiple > 0;
+    // With any of the mix given, the kinds not given have none.
+    rules.mixed = false;
+    for (const QString &name : { ExamTrueFalse, ExamChoice, ExamMultiple })
+        rules.mixed = rules.mixed || infoNumber(info, name, -1) >= 0;
     return rules;
+}
+
+QStringList rulesProblems(const ExamRules &rules)
+{
+    const qint64 full = rules.fullPoints();
+    if (full == 0)
+        return { QStringLiteral("the mix asks for no question at all; no exam can be passed") };
+    if (rules.passScore > full) {
+        return { QStringLiteral("passScore %1 is more than the %2 points of a full paper; no exam "
+                                "can be passed")
+                     .arg(rules.passScore)
+                     .arg(full) };
+    }
+    // A pass mark that the points of one question reach, on a paper of more.
+    const int most = rules.mostPoints();
+    const int questions
+        = rules.mixed ? rules.trueFalse + rules.choice + rules.multiple : rules.questions;
+    if (questions > 1 && rules.passScore <= most) {
+        return { QStringLiteral("passScore %1 is no more than the %2 points of one question of a "
+                                "%3-question paper; one right answer passes")
+                     .arg(rules.passScore)
+                     .arg(most)
+                     .arg(questions) };
+    }
+    return {};
 }
 
 bool paperShortened(const ExamRules &rules, int size, int points)

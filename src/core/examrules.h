@@ -20,12 +20,21 @@ inline constexpr int kPassMark = 90;
 inline constexpr const char *kExamDuration = "45:00";
 inline constexpr const char *kTimeUp = "00:00";
 
+// The limits of a bank's rules (bankinfo.h): a paper of at most this many
+// questions, of at most this many points each, so that any paper's points
+// and a pass mark stay whole numbers of an int; a countdown of up to two
+// hours.
+inline constexpr int kMostQuestions = 100000;
+inline constexpr int kMostPoints = 100;
+inline constexpr int kMostPassScore = kMostPoints * kMostQuestions;
+inline constexpr int kMostExamMinutes = 120;
+
 // A bank's exam rules: tb_info's names where the bank gives them as sound
 // numbers, the described rules for the rest.
 struct ExamRules
 {
     int questions = kPaperSize; // examQuestions: the paper's size without a mix
-    int minutes = 45; // examMinutes, 1 to 59 (the countdown shows minutes and seconds)
+    int minutes = 45; // examMinutes, 1 to 120
     int passScore = kPassMark;
     int pointsTrueFalse = 1;
     int pointsChoice = 1;
@@ -44,11 +53,24 @@ struct ExamRules
     bool uniformPoints() const;
     // Points of the full paper the rules ask for (with a mix).
     int mixPoints() const;
-    // The countdown's start, "mm:00".
+    // The highest points of one question the paper can hold.
+    int mostPoints() const;
+    // The points of the fullest paper the rules allow: the mix's points, or
+    // the paper's size at the highest points of a question.
+    qint64 fullPoints() const;
+    // The countdown's start: "mm:00" below an hour, else "h:mm:00".
     QString duration() const;
 };
 
 ExamRules examRules(const BankInfo &info);
+
+// What makes a bank's rules unusable although each value is in range, in
+// English (one text, or none when they are sound): a pass mark that no paper
+// can reach (above the fullest paper's points, or a mix of no questions at
+// all), or one that a single right answer reaches on a paper of more
+// questions. (A bank that cannot fill the paper gets the same share of fewer
+// points.) drvbank check and rules judge by it.
+QStringList rulesProblems(const ExamRules &rules);
 
 // The pass mark of a paper drawn under the rules: size questions worth
 // points in all. A paper that holds all the rules ask for keeps passScore;
@@ -75,12 +97,15 @@ QString noticeRulesText(const ExamRules &rules, const PaperPlan &plan);
 
 // One second off a countdown caption "mm:ss", read as a time of day with zero
 // hours; the result is written back as "mm:ss". Before midnight ("00:00")
-// comes 23:59:59, which reads "59:59". Throws std::runtime_error
-// ("'00:<caption>' is not a valid time") for a caption that is no time.
+// comes 23:59:59, which reads "59:59". A caption of an hour or more,
+// "h:mm:ss" (an exam longer than 59 minutes), counts down the same way and
+// reads "mm:ss" again below an hour ("1:00:00", "59:59"). Throws
+// std::runtime_error ("'00:<caption>' is not a valid time") for a caption
+// that is no time.
 QString countdownStep(const QString &caption);
 
-// The seconds a countdown caption "mm:ss" shows (minutes 0 to 59); -1 for a
-// caption that is no such time.
+// The seconds a countdown caption "mm:ss" (minutes 0 to 59) or "h:mm:ss"
+// (hours 1 to 9) shows; -1 for a caption that is no such time.
 int countdownSeconds(const QString &caption);
 
 // What the hand-in confirmation says of the questions not yet answered, by

@@ -30,6 +30,8 @@ private slots:
     void notice_data();
     void notice();
     void pointsScore();
+    void rulesProblems_data();
+    void rulesProblems();
     void unanswered_data();
     void unanswered();
 };
@@ -50,6 +52,13 @@ void TestExamRules::countdownStep_data()
                                                   << "05:06";
     QTest::newRow("before midnight comes 23:59:59") << "00:00"
                                                     << "59:59";
+    // Exams of an hour and more show their hours until the last hour.
+    QTest::newRow("two hours") << "2:00:00"
+                               << "1:59:59";
+    QTest::newRow("within the hour") << "1:05:10"
+                                     << "1:05:09";
+    QTest::newRow("the last hour") << "1:00:00"
+                                   << "59:59";
 }
 
 void TestExamRules::countdownStep()
@@ -69,6 +78,8 @@ void TestExamRules::countdownRefusesNonTimes_data()
     QTest::newRow("letters") << "ab:cd";
     QTest::newRow("trailing blank") << "45:00 ";
     QTest::newRow("with hours") << "00:45:00";
+    QTest::newRow("hours with one-digit minutes") << "1:5:09";
+    QTest::newRow("hours with sixty minutes") << "1:60:00";
 }
 
 void TestExamRules::countdownRefusesNonTimes()
@@ -162,11 +173,21 @@ void TestExamRules::rulesFromInfo_data()
     QTest::newRow("not numbers") << Info { { "examQuestions", "五十" }, { "examMinutes", "30分" },
         { "passScore", "-1" }, { "pointsChoice", "1.5" } }
                                  << "100 45:00 90 1/1/1";
-    QTest::newRow("out of range") << Info { { "examQuestions", "0" }, { "examMinutes", "60" },
-        { "pointsTrueFalse", "0" }, { "pointsMultiple", "101" } }
+    QTest::newRow("out of range") << Info { { "examQuestions", "0" }, { "examMinutes", "121" },
+        { "pointsTrueFalse", "0" }, { "pointsMultiple", "101" }, { "passScore", "0" } }
                                   << "100 45:00 90 1/1/1";
-    QTest::newRow("a mix of nothing is no mix")
-        << Info { { "examTrueFalse", "0" }, { "examQuestions", "30" } } << "30 45:00 90 1/1/1";
+    QTest::newRow("a minute") << Info { { "examMinutes", "1" } } << "100 01:00 90 1/1/1";
+    QTest::newRow("an hour") << Info { { "examMinutes", "60" } } << "100 1:00:00 90 1/1/1";
+    QTest::newRow("two hours") << Info { { "examMinutes", "120" } } << "100 2:00:00 90 1/1/1";
+    // Any count of the mix given makes the mix, a paper of none included.
+    QTest::newRow("a mix of nothing")
+        << Info { { "examTrueFalse", "0" }, { "examQuestions", "30" } }
+        << "30 45:00 90 1/1/1 mix 0/0/0";
+    QTest::newRow("a mix of three noughts")
+        << Info { { "examTrueFalse", "0" }, { "examChoice", "0" }, { "examMultiple", "0" } }
+        << "100 45:00 90 1/1/1 mix 0/0/0";
+    QTest::newRow("a mix given in no number is no mix")
+        << Info { { "examTrueFalse", "x" }, { "examQuestions", "30" } } << "30 45:00 90 1/1/1";
 }
 
 void TestExamRules::rulesFromInfo()
@@ -203,8 +224,9 @@ void TestExamRules::passMark_data()
     QTest::newRow("no question") << Info() << 0 << 0 << 0 << true;
     QTest::newRow("subject four, full") << four << 50 << 100 << 90 << false;
     QTest::newRow("subject four, 5 multiple short") << four << 45 << 90 << 81 << true;
-    QTest::newRow("a pass mark of 0 stays 0")
-        << Info { { "passScore", "0" } } << 30 << 30 << 0 << true;
+    // A pass mark of 0 (every paper passes) is not used: the described 90.
+    QTest::newRow("a pass mark of 0 is not used")
+        << Info { { "passScore", "0" } } << 30 << 30 << 27 << true;
 }
 
 void TestExamRules::passMark()
@@ -267,6 +289,46 @@ void TestExamRules::pointsScore()
     const QString right = examCellText("1", "7", CardMark::Right);
     const QString wrong = examCellText("2", "8", CardMark::Wrong);
     QCOMPARE(examScore({ right, wrong, right, QString() }, { 2, 2, 3 }), 5);
+}
+
+void TestExamRules::rulesProblems_data()
+{
+    QTest::addColumn<Info>("info");
+    QTest::addColumn<QString>("problem"); // empty: sound
+    QTest::newRow("the described rules") << Info() << QString();
+    QTest::newRow("a pass mark a full paper reaches")
+        << Info { { "examQuestions", "20" }, { "passScore", "20" } } << QString();
+    QTest::newRow("a pass mark above a full paper")
+        << Info { { "examQuestions", "20" }, { "passScore", "25" } }
+        << "passScore 25 is more than the 20 points of a full paper; no exam can be passed";
+    QTest::newRow("the highest points reach it")
+        << Info { { "examQuestions", "20" }, { "passScore", "25" }, { "pointsMultiple", "2" } }
+        << QString();
+    QTest::newRow("a mix of nothing")
+        << Info { { "examTrueFalse", "0" }, { "examChoice", "0" }, { "examMultiple", "0" } }
+        << "the mix asks for no question at all; no exam can be passed";
+    const Info huge { { "examChoice", "100000" }, { "pointsChoice", "100" },
+        { "passScore", "9000000" } };
+    QTest::newRow("a huge mix of 100 points") << huge << QString();
+    QTest::newRow("a huge mix of 100 points, 90 to pass")
+        << Info { { "examChoice", "100000" }, { "pointsChoice", "100" }, { "passScore", "90" } }
+        << "passScore 90 is no more than the 100 points of one question of a 100000-question "
+           "paper; one right answer passes";
+    QTest::newRow("a pass mark of 1 on the described paper")
+        << Info { { "passScore", "1" } }
+        << "passScore 1 is no more than the 1 points of one question of a 100-question paper; "
+           "one right answer passes";
+    QTest::newRow("a pass mark of 2") << Info { { "passScore", "2" } } << QString();
+    QTest::newRow("a pass mark of 1 on a paper of 1")
+        << Info { { "examQuestions", "1" }, { "passScore", "1" } } << QString();
+}
+
+void TestExamRules::rulesProblems()
+{
+    QFETCH(Info, info);
+    QFETCH(QString, problem);
+    QCOMPARE(::rulesProblems(examRules(BankInfo(info))),
+        problem.isEmpty() ? QStringList() : QStringList { problem });
 }
 
 void TestExamRules::unanswered_data()

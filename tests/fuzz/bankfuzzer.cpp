@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     // Never destroyed: libFuzzer ends the process with exit(), and a
     // QApplication torn down among the exit handlers outlives parts of Qt.
+    static QTemporaryDir folder;
+    // What the program remembers (the bank switched to) stays in the folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("config"))));
     new QApplication(*argc, *argv);
     applySkin();
-    static QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     return 0;
 }

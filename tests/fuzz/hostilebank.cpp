@@ -150,6 +150,58 @@ HostileValue anyValue(int column, qint64 rowId, ByteSource &in)
     }
 }
 
+// The fitting value, or now and then one of any type and size.
+HostileValue orHostile(const HostileValue &fit, ByteSource &in)
+{
+    switch (in.byte() % 10) {
+    case 0:
+        return HostileValue::null();
+    case 1:
+        return HostileValue::number(qint64(in.word(8)));
+    case 2:
+        return HostileValue::text(in.bytes(in.byte() % 16));
+    case 3:
+        return HostileValue::realNumber(-0.5);
+    case 4:
+        return HostileValue::blob(in.bytes(in.byte() % 16));
+    default:
+        return fit;
+    }
+}
+
+HostileValue answerValue(ByteSource &in)
+{
+    static const char *answers[] = { "A", "B", "C", "D", "对", "错", "ABD", "" };
+    return orHostile(HostileValue::text(gbk(answers[in.byte() % 8])), in);
+}
+
+// A name of tb_info: one the program reads, or any bytes.
+HostileValue infoName(ByteSource &in)
+{
+    static const char *names[] = { "title", "subject", "classes", "demo", "examQuestions",
+        "examMinutes", "passScore", "pointsTrueFalse", "pointsChoice", "pointsMultiple",
+        "examTrueFalse", "examChoice", "examMultiple" };
+    const uint8_t pick = in.byte();
+    if (pick < 13 * 18)
+        return HostileValue::text(names[pick % 13]);
+    return orHostile(HostileValue::text(in.bytes(pick % 8)), in);
+}
+
+// A value of tb_info: the edges of every range, texts with control
+// characters, or any bytes.
+HostileValue infoValue(ByteSource &in)
+{
+    static const char *values[] = { "0", "1", "4", "2", "20", "45", "59", "60", "90", "100",
+        "119", "120", "121", "100000", "100001", "10000000", "-1", " 30 ", "2147483648", "1e3",
+        "科目四", "a\x01" "b", "\n", "" };
+    const uint8_t pick = in.byte();
+    if (pick < 24 * 10) {
+        const QByteArray text = values[pick % 24];
+        return HostileValue::text(text == "科目四" ? gbk(text.constData()) : text);
+    }
+    return orHostile(HostileValue::text(in.bytes(pick % 12)), in);
+}
+
 int bindValue(sqlite3_stmt *stmt, int index, const HostileValue &v)
 {
     switch (v.kind) {
@@ -261,13 +313,56 @@ HostileBank bankFromBytes(const uint8_t *data, size_t size, size_t *used)
 {
     ByteSource in(data, size);
     HostileBank bank;
-    bank.schema = HostileBank::Schema(in.byte() % 4);
+    // The low bits choose the schema; the high bits add the other tables
+    // (inputs written before there were any have them clear).
+    const uint8_t shape = in.byte();
+    bank.schema = HostileBank::Schema(shape % 4);
     const int rows = in.byte() % 16;
     for (int r = 0; r < rows; ++r) {
         QVector<HostileValue> row;
         for (int c = 0; c < hostileColumns().size(); ++c)
             row.append(anyValue(c, r + 1, in));
         bank.rows.append(row);
+    }
+    bank.hasInfo = shape & 0x04;
+    bank.hasRecord = shape & 0x08;
+    bank.recordUntyped = shape & 0x10;
+    bank.otherBanks = shape & 0x20;
+    if (bank.hasInfo) {
+        const int names = in.byte() % 8;
+        for (int i = 0; i < names; ++i)
+            bank.info.append({ infoName(in), infoValue(in) });
+    }
+    if (bank.hasRecord) {
+        const int exams = in.byte() % 6;
+        for (int e = 1; e <= exams; ++e) {
+            const HostileValue id = orHostile(HostileValue::number(e), in);
+            bank.exams.append({ id, orHostile(HostileValue::text("2026-12-13 10:00:00"), in),
+                orHostile(HostileValue::number(in.byte() * 20), in),
+                orHostile(HostileValue::number(in.byte() % 120), in),
+                orHostile(HostileValue::number(100), in),
+                orHostile(HostileValue::number(90), in),
+                orHostile(HostileValue::number(in.byte() % 2), in),
+                orHostile(HostileValue::number(in.byte() % 120), in),
+                orHostile(HostileValue::number(45), in) });
+            const int paper = in.byte() % 8;
+            for (int p = 1; p <= paper; ++p) {
+                bank.examQuestions.append({ id, orHostile(HostileValue::number(p), in),
+                    orHostile(HostileValue::number(in.byte() % 20), in),
+                    orHostile(HostileValue::number(1 + in.byte() % 3), in), answerValue(in),
+                    orHostile(HostileValue::number(in.byte() % 2), in) });
+            }
+        }
+        const int answers = in.byte() % 16;
+        for (int a = 1; a <= answers; ++a) {
+            static const char *modes[] = { "顺序练习", "随机练习", "全真模拟", "章节练习-随机练习",
+                "错题练习", "" };
+            bank.answers.append({ orHostile(HostileValue::number(a), in),
+                orHostile(HostileValue::text("2026-12-13 09:30:00"), in),
+                orHostile(HostileValue::number(in.byte() % 20), in), answerValue(in),
+                orHostile(HostileValue::number(in.byte() % 2), in),
+                orHostile(HostileValue::text(gbk(modes[in.byte() % 6])), in) });
+        }
     }
     if (used)
         *used = in.used();
@@ -299,9 +394,52 @@ void writePictureFolder(const QString &bankPath, const HostileBank &bank)
     }
 }
 
+// Inserts the rows as they are; a row the engine refuses (a text id in a
+// typed key, a key twice) is simply not there.
+bool insertRows(sqlite3 *db, const char *table, const QStringList &columns,
+    const QVector<QVector<HostileValue>> &rows)
+{
+    const QString sql
+        = QStringLiteral("insert into %1 (%2) values (%3)")
+              .arg(QLatin1String(table), columns.join(QLatin1Char(',')),
+                  QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    for (const QVector<HostileValue> &row : rows) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        for (int c = 0; c < columns.size() && c < row.size(); ++c)
+            bindValue(stmt, c + 1, row.at(c));
+        sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    return true;
+}
+
+void writeOtherBanks(const QString &path, const HostileBank &bank)
+{
+    const QDir folder = QFileInfo(path).dir();
+    for (const QString &name : hostileOtherBanks())
+        QFile::remove(folder.filePath(name));
+    if (!bank.otherBanks)
+        return;
+    QFile::copy(path, folder.filePath(hostileOtherBanks().at(0)));
+    QFile broken(folder.filePath(hostileOtherBanks().at(1)));
+    if (broken.open(QIODevice::WriteOnly))
+        broken.write(HostilePicture::notAPicture().repeated(100));
+}
+
 } // namespace
 
-bool writeHostileBank(const QString &path, const HostileBank &bank)
+QStringList hostileOtherBanks()
+{
+    return { QStringLiteral("second.db"), QStringLiteral("broken.db") };
+}
+
+namespace {
+
+bool writeBankFile(const QString &path, const HostileBank &bank)
 {
     writePictureFolder(path, bank);
     QFile::remove(path);
@@ -338,29 +476,63 @@ bool writeHostileBank(const QString &path, const HostileBank &bank)
         break;
     }
     bool ok = sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
     if (ok && !columns.isEmpty()) {
-        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-        const QString sql
-            = QStringLiteral("insert into tb_test (%1) values (%2)")
-                  .arg(columns.join(QLatin1Char(',')),
-                      QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-        sqlite3_stmt *stmt = nullptr;
-        ok = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK;
+        QVector<QVector<HostileValue>> rows;
         for (const QVector<HostileValue> &row : bank.rows) {
-            if (!ok)
-                break;
-            sqlite3_reset(stmt);
-            int index = 1;
+            QVector<HostileValue> kept;
             for (int c = 0; c < hostileColumns().size() && c < row.size(); ++c) {
                 if (columns.contains(hostileColumns().at(c)))
-                    bindValue(stmt, index++, row.at(c));
+                    kept.append(row.at(c));
             }
-            // A row the engine refuses is simply not there.
-            sqlite3_step(stmt);
+            rows.append(kept);
         }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+        ok = insertRows(db, "tb_test", columns, rows);
     }
+    if (ok && bank.hasInfo) {
+        ok = sqlite3_exec(db, "create table tb_info (name TEXT PRIMARY KEY, value TEXT)", nullptr,
+                 nullptr, nullptr)
+                == SQLITE_OK
+            && insertRows(db, "tb_info", { "name", "value" }, bank.info);
+    }
+    if (ok && bank.hasRecord) {
+        const char *typed = "create table tb_answer (id INTEGER PRIMARY KEY, answeredAt TEXT,"
+                            " questionId INTEGER, answer TEXT, isRight INTEGER, mode TEXT);"
+                            "create table tb_exam (id INTEGER PRIMARY KEY, startedAt TEXT,"
+                            " secondsUsed INTEGER, score INTEGER, points INTEGER,"
+                            " passMark INTEGER, passed INTEGER, questions INTEGER,"
+                            " minutes INTEGER);"
+                            "create table tb_examquestion (examId INTEGER, position INTEGER,"
+                            " questionId INTEGER, points INTEGER, answer TEXT,"
+                            " isRight INTEGER, PRIMARY KEY (examId, position))";
+        const char *untyped = "create table tb_answer (id, answeredAt, questionId, answer,"
+                              " isRight, mode);"
+                              "create table tb_exam (id, startedAt, secondsUsed, score, points,"
+                              " passMark, passed, questions, minutes);"
+                              "create table tb_examquestion (examId, position, questionId,"
+                              " points, answer, isRight)";
+        ok = sqlite3_exec(db, bank.recordUntyped ? untyped : typed, nullptr, nullptr, nullptr)
+                == SQLITE_OK
+            && insertRows(db, "tb_answer",
+                { "id", "answeredAt", "questionId", "answer", "isRight", "mode" }, bank.answers)
+            && insertRows(db, "tb_exam",
+                { "id", "startedAt", "secondsUsed", "score", "points", "passMark", "passed",
+                    "questions", "minutes" },
+                bank.exams)
+            && insertRows(db, "tb_examquestion",
+                { "examId", "position", "questionId", "points", "answer", "isRight" },
+                bank.examQuestions);
+    }
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+    return ok;
+}
+
+} // namespace
+
+bool writeHostileBank(const QString &path, const HostileBank &bank)
+{
+    const bool ok = writeBankFile(path, bank);
+    writeOtherBanks(path, bank);
     return ok;
 }

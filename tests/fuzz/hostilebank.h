@@ -41,6 +41,22 @@ struct HostileBank
     // Values in the order of hostileColumns(); rows the engine refuses (a
     // text id in the program's table, a repeated id) are left out.
     QVector<QVector<HostileValue>> rows;
+
+    // The bank's rules (tb_info: name, value) when hasInfo; any values.
+    bool hasInfo = false;
+    QVector<QVector<HostileValue>> info;
+    // The learner's record (tb_answer, tb_exam, tb_examquestion) when
+    // hasRecord, in the program's columns; untyped: without declared types.
+    bool hasRecord = false;
+    bool recordUntyped = false;
+    QVector<QVector<HostileValue>> answers; // id, answeredAt, questionId, answer, isRight, mode
+    QVector<QVector<HostileValue>> exams; // id, startedAt, secondsUsed, score, points,
+                                          // passMark, passed, questions, minutes
+    QVector<QVector<HostileValue>> examQuestions; // examId, position, questionId, points,
+                                                  // answer, isRight
+    // Banks beside it for the bank switch: a copy of this one and a file
+    // that is no bank.
+    bool otherBanks = false;
 };
 
 // id, bigCategory, testCategory, testType, question, optionA..D, Answer,
@@ -63,6 +79,9 @@ QByteArray pngClaiming(int width, int height); // a PNG with that size, valid ch
 
 // Reads a bank description from arbitrary bytes; every input gives a bank.
 HostileBank bankFromBytes(const uint8_t *data, size_t size, size_t *used);
+
+// The banks beside the bank that writeHostileBank may write (when otherBanks).
+QStringList hostileOtherBanks();
 
 // Writes path (replacing it) as the description says, and beside it the
 // picture folder Vestrel驾考图片 that the import reads: for every row whose

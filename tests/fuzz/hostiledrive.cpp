@@ -7,24 +7,32 @@
 #include "platform/messages.h"
 #include "platform/picturebox.h"
 #include "platform/stringgrid.h"
+#include "core/banklock.h"
+#include "windows/bank/QHTKFrm.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm2.h"
 #include "windows/exam/SubmitFrm.h"
+#include "windows/history/HistoryFrm.h"
 #include "windows/import/ImportPicFrm.h"
 #include "windows/main/MainFrm.h"
 #include "windows/main/PracticeCard.h"
 #include "windows/scope/CTLXFrm.h"
 #include "windows/scope/ZJLXFrm.h"
 #include "windows/scope/ZXLXFrm.h"
+#include "windows/search/SearchFrm.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -108,6 +116,74 @@ void answer(StringGrid *card, uint8_t which, QPushButton *button, QStringList &u
     if (held != given)
         unstored << QStringLiteral("question %1 marked for the answer %2, the bank holds %3")
                         .arg(marked.id, given, held);
+}
+
+// A modal window opened by its side button; once it runs, work(choice) acts
+// in it and it closes (accepted or not), should the work have left it open.
+template<typename Work>
+void inModal(QToolButton *sideButton, QDialog *dialog, QStringList &reached, Work work)
+{
+    QTimer::singleShot(0, dialog, [dialog, work, &reached] {
+        if (!dialog->isVisible())
+            return;
+        reached << dialog->objectName();
+        work();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    sideButton->click();
+}
+
+// "学习记录": an exam of the list under review, and its wrong questions
+// practised or the window closed.
+void showHistory(uint8_t choice, QStringList &reached)
+{
+    inModal(FrmMain->sbtnHistory, FrmHistory, reached, [choice] {
+        QTableWidget *exams = FrmHistory->sgExams;
+        if (exams->rowCount() > 0)
+            exams->setCurrentCell(choice % exams->rowCount(), 0);
+        FrmHistory->btnReview->click();
+        paint();
+        if (choice & 0x80)
+            FrmHistory->btnPractiseWrong->click();
+        else
+            FrmHistory->btnClose->click();
+    });
+}
+
+// "搜索题目": words typed (from the bytes, or words of the sound rows), then
+// the matches practised or the window closed.
+void search(const QByteArray &typed, bool practise, QStringList &reached)
+{
+    inModal(FrmMain->sbtnSearch, FrmSearch, reached, [typed, practise] {
+        static const char *words[] = { "机动车", "行驶 应当", "？", "A", "，" };
+        const QString text = typed.size() == 1 ? QString::fromUtf8(words[uint8_t(typed.at(0)) % 5])
+                                               : QString::fromUtf8(typed);
+        FrmSearch->edtSearch->setText(text);
+        paint();
+        if (practise)
+            FrmSearch->btnPractise->click();
+        else
+            FrmSearch->btnClose->click();
+    });
+}
+
+// "切换题库": a bank of the list chosen (the open one, a copy, a file that is
+// no bank) and switched to, or the window closed.
+void switchBank(uint8_t choice, QStringList &reached)
+{
+    const QString before = BankFilePath();
+    inModal(FrmMain->sbtnBank, FrmQHTK, reached, [choice] {
+        QListWidget *banks = FrmQHTK->lstBank;
+        if (banks->count() > 0)
+            banks->setCurrentRow(choice % banks->count());
+        if (choice & 0x80)
+            FrmQHTK->btnCancel->click();
+        else
+            FrmQHTK->btnOK->click();
+    });
+    if (BankFilePath() != before)
+        reached << QFileInfo(BankFilePath()).fileName();
 }
 
 void examActions(const uint8_t *&at, const uint8_t *end, QStringList &unstored)
@@ -246,13 +322,35 @@ DriveReport driveProgram(const uint8_t *actions, size_t size)
         case 15:
             FrmImportPic->btnImport->click();
             break;
-        default:
-            paint();
+        default: // the windows of the side buttons beyond practice
+            switch (arg % 5) {
+            case 0:
+                paint();
+                break;
+            case 1:
+                showHistory(arg, report.reached);
+                break;
+            case 2: {
+                const size_t length = std::min<size_t>(size_t(arg >> 4), size_t(end - at - 1));
+                search(QByteArray(reinterpret_cast<const char *>(at + 1), qsizetype(length)),
+                    arg & 0x08, report.reached);
+                at += length;
+                break;
+            }
+            default:
+                switchBank(arg, report.reached);
+                break;
+            }
+            ++at;
             break;
         }
     }
     paint();
     destroyWindows();
+    // A switch leaves the program on another bank; the next drive starts on
+    // the current directory's again.
+    programBankLock().release();
+    setBankFile(QString());
     setMessageRoutine({});
     return report;
 }

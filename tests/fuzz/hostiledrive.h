@@ -22,6 +22,10 @@ struct DriveReport
     // for the question of the marked cell: what is shown as stored must be
     // stored.
     QStringList unstored;
+    // The windows of the side buttons that showed and were worked in
+    // (FrmHistory, FrmSearch, FrmQHTK), and the file name of every bank
+    // switched to.
+    QStringList reached;
 };
 
 DriveReport driveProgram(const uint8_t *actions, size_t size);

@@ -20,9 +20,13 @@ Q_DECLARE_METATYPE(HostileBank)
 namespace {
 
 // Every action of the driver once (the picture import after the timed
-// advance, then moves over what it stored), with an exam handed in at the end.
+// advance, then moves over what it stored; the progress window closed and
+// its exam's wrong questions practised, a search closed and one practised,
+// a bank switched to and the switch cancelled), with an exam handed in at
+// the end.
 const QByteArray kEveryAction
     = QByteArray::fromHex("05 00 01 0200 0204 03 04 0d 06 00 0700 0881 0900 0a03 0b00 0b03 0c07 0f"
+                          "1001 1083 101b00 101101 1008 108a"
                           "0e 00 01 0202 0301 04 0205 05");
 
 HostileBank withFirstRow(HostileBank::Schema schema, const QVector<HostileValue> &first)
@@ -165,6 +169,36 @@ void TestHostileBanks::builtBanks_data()
     QTest::newRow("no tb_test") << noTable << "no such table: tb_test" << QString();
     QTest::newRow("an empty tb_test") << HostileBank() << QString() << QString();
 
+    HostileBank rules = firstRowWith("question", soundRow(1).at(hostileColumn("question")));
+    rules.hasInfo = true;
+    for (const auto &[name, value] :
+        { std::pair { "title", QByteArray("a\x01\nb") }, std::pair { "examMinutes", QByteArray("120") },
+            std::pair { "passScore", QByteArray("0") }, std::pair { "examTrueFalse", QByteArray("0") },
+            std::pair { "examChoice", QByteArray("0") }, std::pair { "examMultiple", QByteArray("0") },
+            std::pair { "pointsChoice", QByteArray("100") } })
+        rules.info.append({ V::text(name), V::text(value) });
+    rules.info.append({ V::null(), V::blob(HostilePicture::notAPicture()) });
+    QTest::newRow("rules at their edges and beyond") << rules << QString() << QString();
+
+    HostileBank record = rules;
+    record.hasInfo = false;
+    record.hasRecord = true;
+    for (const V &id : { V::number(1), V::number(-1), V::text("x"), V::null(),
+             V::number(std::numeric_limits<qint64>::max()) }) {
+        record.exams.append({ id, V::text("not a time"), V::number(std::numeric_limits<qint64>::min()),
+            V::realNumber(1e300), V::number(0), V::number(-5), V::text("yes"), V::blob("q"),
+            V::number(100000) });
+        for (qint64 position : { qint64(1), qint64(2), qint64(1) << 40 })
+            record.examQuestions.append({ id, V::number(position), V::number(position % 40),
+                V::number(std::numeric_limits<qint64>::max()), V::text("Z"), V::number(7) });
+        record.answers.append({ id, V::null(), V::text("1 or 1=1"), V::blob("A"), V::realNumber(0.5),
+            V::text(QByteArray("\xFF\xFE", 2)) });
+    }
+    QTest::newRow("a record of every type") << record << QString() << QString();
+    record.recordUntyped = true;
+    record.otherBanks = true;
+    QTest::newRow("an untyped record, banks beside it") << record << QString() << QString();
+
     // Writes the bank takes and forgets, or cannot take: no answer may be
     // marked on the card unless the bank holds it.
     const HostileBank sound = firstRowWith("question", soundRow(1).at(hostileColumn("question")));
@@ -194,6 +228,13 @@ void TestHostileBanks::builtBanks()
     for (const QString &error : report.errors)
         QVERIFY2(isClearError(error), qPrintable(error));
     QVERIFY2(report.unstored.isEmpty(), qPrintable(report.unstored.join(QLatin1String(" | "))));
+    // On a bank the program can open, every window of the side buttons is
+    // worked in, and the switch reaches the bank beside it.
+    if (bank.hasRecord) {
+        for (const char *window : { "FrmHistory", "FrmSearch", "FrmQHTK" })
+            QVERIFY2(report.reached.contains(window), qPrintable(report.reached.join(' ')));
+        QCOMPARE(report.reached.contains("second.db"), bank.otherBanks);
+    }
     if (!expected.isEmpty()) {
         QVERIFY2(std::any_of(report.errors.cbegin(), report.errors.cend(),
                      [&](const QString &e) { return e.contains(expected); }),

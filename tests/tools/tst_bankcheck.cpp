@@ -247,9 +247,21 @@ void TestBankCheck::rules_data()
     QTest::newRow("an unknown name") << Info {
         { "examTime", "30" }
     } << "tb_info: the name \"examTime\" is not one the program reads; the trainer does without it";
-    QTest::newRow("minutes past the hour")
-        << Info { { "examMinutes", "90" } }
-        << "tb_info: examMinutes \"90\" is not a whole number from 1 to 59";
+    QTest::newRow("minutes past two hours")
+        << Info { { "examMinutes", "121" } }
+        << "tb_info: examMinutes \"121\" is not a whole number from 1 to 120";
+    QTest::newRow("an hour and a half") << Info { { "examMinutes", "90" } } << QString();
+    QTest::newRow("a pass mark of 0")
+        << Info { { "passScore", "0" } }
+        << "tb_info: passScore \"0\" is not a whole number from 1 to 10000000";
+    QTest::newRow("a mix of nothing")
+        << Info { { "examTrueFalse", "0" }, { "examChoice", "0" }, { "examMultiple", "0" } }
+        << "tb_info: the mix asks for no question at all; no exam can be passed";
+    QTest::newRow("100 points and a huge mix")
+        << Info { { "examChoice", "100000" }, { "pointsChoice", "100" } }
+        << "tb_info: passScore 90 is no more than the 100 points of one question of a "
+           "100000-question paper; one right answer passes";
+
     QTest::newRow("points that are no number")
         << Info { { "pointsChoice", "两分" } }
         << "tb_info: pointsChoice \"两分\" is not a whole number from 1 to 100";

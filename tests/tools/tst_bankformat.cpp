@@ -474,6 +474,28 @@ void TestBankFormat::rowProblems_data()
     QTest::newRow("source with a control character")
         << choice([](QuestionText &q) { q.source = QStringLiteral("第一条") + QChar(1); }) << 1
         << "source: 含有控制字符 U+0001";
+    // The question label shows about kQuestionTextShown characters: the
+    // question and the options of a choice or multiple-answer question.
+    auto ofLength = [](QuestionText q, int shown) {
+        qsizetype options = 0;
+        if (!q.options[0].isEmpty())
+            for (const QString &option : q.options)
+                options += option.size();
+        q.question = QString(shown - options, QChar(u'题'));
+        return q;
+    };
+    QTest::newRow("choice as long as the label shows")
+        << ofLength(soundChoice(), kQuestionTextShown) << 1 << "";
+    QTest::newRow("choice a character longer")
+        << ofLength(soundChoice(), kQuestionTextShown + 1) << 1
+        << QString("question: 题目和选项共 %1 个字，题目框最多显示约 %2 个字")
+               .arg(kQuestionTextShown + 1)
+               .arg(kQuestionTextShown);
+    QTest::newRow("true/false as long as the label shows")
+        << ofLength(soundTrueFalse(), kQuestionTextShown) << 1 << "";
+    QTest::newRow("true/false of 1 MB")
+        << ofLength(soundTrueFalse(), 1024 * 1024) << 1
+        << "question: 题目共 1048576 个字，题目框最多显示约 500 个字";
     QTest::newRow("kind written as a sentence")
         << choice([](QuestionText &q) { q.kind = QStringLiteral("单选题"); }) << 1
         << "kind: 题型“单选题”不是";

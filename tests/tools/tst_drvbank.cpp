@@ -81,11 +81,15 @@ private slots:
     void roundTrip();
     void badRowRefusedWithItsLine();
     void largeJsonFileRefusedWithItsLine();
+    void everyRowRefusedListedAndCounted_data();
+    void everyRowRefusedListedAndCounted();
     void missingPictureWritesNothing();
     void outputLinkKeepsTheLink();
     void killedImportLeavesNothingForGood();
     void checkReportsAndExits();
     void exportRefusesWhatTheFormatCannotHold();
+    void exportShowsBrokenText_data();
+    void exportShowsBrokenText();
     void exportWritesOnlyIntoItsFolder_data();
     void exportWritesOnlyIntoItsFolder();
     void multipleAndRulesRoundTrip_data();
@@ -222,6 +226,49 @@ void TestDrvbank::badRowRefusedWithItsLine()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
+void TestDrvbank::everyRowRefusedListedAndCounted_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+// A file read a question at a time still lists the first 50 problems, each
+// on its line (a question over two lines counts both), counts the rest, and
+// writes nothing, not even a temporary file.
+void TestDrvbank::everyRowRefusedListedAndCounted()
+{
+    QFETCH(QString, format);
+    constexpr int kQuestions = 120;
+    QByteArray text = format == "csv"
+        ? "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,picture\n"
+        : "[\n";
+    for (int i = 1; i <= kQuestions; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (format == "csv")
+            text += "1,choice,\"第" + n + "题\n两行\",甲,乙,丙,丁,Z,1,\n";
+        else
+            text += "  {\"chapter\": 1, \"kind\": \"choice\", \"question\": \"第" + n
+                + "题\", \"options\": [\"甲\", \"乙\", \"丙\", \"丁\"], \"answer\": \"Z\", "
+                  "\"frequency\": 1}"
+                + (i < kQuestions ? ",\n" : "\n]\n");
+    }
+    writeFile(path("rows." + format), text);
+    const Run run = drvbank({ "import", "rows." + format, "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 52);
+    const int step = format == "csv" ? 2 : 1;
+    QVERIFY2(lines.first().startsWith(QString("rows.%1:2: answer:").arg(format)),
+        qPrintable(lines.first()));
+    QVERIFY2(lines.at(49).startsWith(QString("rows.%1:%2: answer:").arg(format).arg(2 + 49 * step)),
+        qPrintable(lines.at(49)));
+    QCOMPARE(lines.at(50), QString("drvbank: 还有 70 处 (... and 70 more)"));
+    QCOMPARE(lines.at(51), QString("drvbank: 共 120 处问题，什么也没有写 (nothing written)"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { "rows." + format });
+}
+
 // 20,000 questions as drvbank writes them, one a line after the opening
 // bracket: each problem is placed on its line in one pass over the file (a
 // pass per question took half a minute here, and ten for 100,000).
@@ -356,6 +403,42 @@ void TestDrvbank::exportRefusesWhatTheFormatCannotHold()
     QVERIFY2(
         run.err.contains("question 4: testType \"7\" is neither 1 nor 2"), qPrintable(run.err));
     QVERIFY(!QFile::exists(path("out.csv")));
+}
+
+void TestDrvbank::exportShowsBrokenText_data()
+{
+    QTest::addColumn<QString>("question"); // question 2's text, as an SQL value
+    QTest::addColumn<QString>("shown"); // in the UTF-8 file
+    QTest::newRow("half a character at the end")
+        << "cast(x'BBFAB6AFB3B5BB' as text)" << QString("机动车\uFFFD");
+    QTest::newRow("a lone 0x80 in the middle")
+        << "cast(x'BBFA80B6AF' as text)" << QString("机\uFFFD动");
+}
+
+// A text the bank holds broken is exported with the break showing (U+FFFD),
+// which the import refuses with its line; a GBK file cannot hold it, and
+// export --encoding gbk refuses it rather than drop or widen it.
+void TestDrvbank::exportShowsBrokenText()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, shown);
+    createBank(m_dir->path(), sampleRows(6));
+    bankExec(path("drv2013.db"), "update tb_test set question=" + question + " where id=2");
+
+    const Run utf8 = drvbank({ "export", "drv2013.db", "-o", "out.csv" }, m_dir->path());
+    QVERIFY2(utf8.exitCode == 0, qPrintable(utf8.err));
+    QVERIFY(QString::fromUtf8(readFile(path("out.csv"))).contains("," + shown + ","));
+    const Run back = drvbank({ "import", "out.csv", "-o", "back.db" }, m_dir->path());
+    QCOMPARE(back.exitCode, 1);
+    QVERIFY2(back.err.contains("out.csv:3: question: 字符“\uFFFD” (U+FFFD)"), qPrintable(back.err));
+
+    const Run gbk = drvbank(
+        { "export", "drv2013.db", "-o", "gbk.csv", "--encoding", "gbk" }, m_dir->path());
+    QCOMPARE(gbk.exitCode, 1);
+    QVERIFY2(gbk.err.contains("question 2: question: 字符“\uFFFD” (U+FFFD)不在 GBK 里"),
+        qPrintable(gbk.err));
+    QVERIFY(gbk.err.contains("(not in GBK)"));
+    QVERIFY(!QFile::exists(path("gbk.csv")));
 }
 
 void TestDrvbank::exportWritesOnlyIntoItsFolder_data()

@@ -14,6 +14,7 @@
 #include "windows/main/MainFrm.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QProcess>
 #include <QTest>
@@ -70,7 +71,11 @@ private slots:
     void everyProblemAtOnce();
     void templateImportsSound_data();
     void templateImportsSound();
+    void templateNeverThroughALink_data();
+    void templateNeverThroughALink();
     void rulesShownAndSet();
+    void rulesLimits_data();
+    void rulesLimits();
     void gbkRoundTrip();
 
 private:
@@ -326,6 +331,67 @@ void TestSpreadsheet::templateImportsSound()
     QVERIFY(!rules.isEmpty());
 }
 
+// Everything below a folder, links as links, with each file's bytes.
+QStringList treeOf(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        entries << QDir(folder).relativeFilePath(info.filePath())
+                + (info.isSymLink() ? " -> " + info.symLinkTarget()
+                        : info.isFile() ? " " + fileBytes(info.filePath()).toHex().left(16)
+                                        : QString());
+    }
+    entries.sort();
+    return entries;
+}
+
+void TestSpreadsheet::templateNeverThroughALink_data()
+{
+    QTest::addColumn<QString>("entry"); // in the template's folder
+    QTest::addColumn<QString>("leadsTo"); // in the folder outside; empty: a file, no link
+    QTest::addColumn<QString>("why");
+    QTest::newRow("pictures a link to a folder outside") << "pictures" << "elsewhere" << "(a link)";
+    QTest::newRow("pictures a dangling link") << "pictures" << "nowhere" << "(a link)";
+    QTest::newRow("pictures a file") << "pictures" << "" << "(not a folder)";
+    QTest::newRow("questions.csv a link to a file outside")
+        << "questions.csv" << "mine.csv" << "(exists)";
+    QTest::newRow("rules.csv a dangling link") << "rules.csv" << "nowhere.csv" << "(exists)";
+    QTest::newRow("the picture a link in the pictures folder")
+        << "pictures/P0001.jpg" << "mine.csv" << "(exists)";
+}
+
+// drvbank template writes only inside its folder: a link there (or a file
+// where a folder belongs) refuses the whole template before anything is
+// written, and nothing outside changes.
+void TestSpreadsheet::templateNeverThroughALink()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, leadsTo);
+    QFETCH(QString, why);
+    const QString folder = path("start");
+    const QString outside = path("outside");
+    QVERIFY(QDir().mkpath(outside + "/elsewhere"));
+    writeFile(outside + "/mine.csv", "mine");
+    QVERIFY(QDir().mkpath(QFileInfo(folder + "/" + entry).path()));
+    if (leadsTo.isEmpty())
+        writeFile(folder + "/" + entry, "a file");
+    else
+        QVERIFY(QFile::link(outside + "/" + leadsTo, folder + "/" + entry));
+    const QStringList inside = treeOf(folder);
+    const QStringList beyond = treeOf(outside);
+
+    const Run written = drvbank({ "template", folder });
+    QCOMPARE(written.exitCode, 1);
+    QVERIFY2(written.err.contains(folder + "/" + entry) && written.err.contains(why),
+        qPrintable(written.err));
+    QVERIFY2(written.err.endsWith("什么也没有写 (nothing written)\n"), qPrintable(written.err));
+    QCOMPARE(treeOf(folder), inside);
+    QCOMPARE(treeOf(outside), beyond);
+}
+
 // drvbank rules shows what the trainer will use, sets values it uses in one
 // go, takes a name out, and refuses the rest without changing anything.
 void TestSpreadsheet::rulesShownAndSet()
@@ -355,6 +421,69 @@ void TestSpreadsheet::rulesShownAndSet()
 
     QCOMPARE(drvbank({ "rules", bank, "examMinutes=" }).exitCode, 0);
     QCOMPARE(bankValue(bank, "select count(*) from tb_info where name='examMinutes'").toInt(), 0);
+}
+
+void TestSpreadsheet::rulesLimits_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("refusal"); // in the error output; empty: set
+    const QString unreachable = "no exam can be passed";
+    QTest::newRow("passScore 20 of a 20-question paper")
+        << QStringList { "examQuestions=20", "passScore=20" } << QString();
+    QTest::newRow("passScore 25 of a 20-question paper")
+        << QStringList { "examQuestions=20", "passScore=25" }
+        << "passScore 25 is more than the 20 points of a full paper; " + unreachable;
+    QTest::newRow("passScore 0") << QStringList { "passScore=0" }
+                                 << "passScore \"0\" is not a whole number from 1 to 10000000";
+    QTest::newRow("passScore 1 of 100 questions")
+        << QStringList { "passScore=1" }
+        << "passScore 1 is no more than the 1 points of one question of a 100-question paper; "
+           "one right answer passes";
+    QTest::newRow("passScore 2") << QStringList { "passScore=2" } << QString();
+    QTest::newRow("passScore 1 of 1 question")
+        << QStringList { "examQuestions=1", "passScore=1" } << QString();
+    QTest::newRow("1 minute") << QStringList { "examMinutes=1" } << QString();
+    QTest::newRow("60 minutes") << QStringList { "examMinutes=60" } << QString();
+    QTest::newRow("120 minutes") << QStringList { "examMinutes=120" } << QString();
+    QTest::newRow("121 minutes") << QStringList { "examMinutes=121" }
+                                 << "examMinutes \"121\" is not a whole number from 1 to 120";
+    QTest::newRow("kind counts 0")
+        << QStringList { "examTrueFalse=0", "examChoice=0", "examMultiple=0" }
+        << "the mix asks for no question at all; " + unreachable;
+    QTest::newRow("kind counts 0 but one")
+        << QStringList { "examTrueFalse=0", "examChoice=10", "examMultiple=0", "passScore=9" }
+        << QString();
+    QTest::newRow("100 points and a huge mix")
+        << QStringList { "examChoice=100000", "pointsChoice=100" }
+        << "passScore 90 is no more than the 100 points of one question of a 100000-question "
+           "paper; one right answer passes";
+    QTest::newRow("100 points and a huge mix, a pass mark above one question")
+        << QStringList { "examChoice=100000", "pointsChoice=100", "passScore=101" } << QString();
+}
+
+// drvbank rules refuses what no exam of the trainer could use, and the
+// trainer reads every value it sets.
+void TestSpreadsheet::rulesLimits()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(QString, refusal);
+    const QString bank = createBank(m_dir->path(), sampleRows(20));
+    const Run set = drvbank(QStringList { "rules", bank } + settings);
+    if (refusal.isEmpty()) {
+        QVERIFY2(set.exitCode == 0, qPrintable(set.err));
+        const Run shown = drvbank({ "rules", bank });
+        for (const QString &setting : settings)
+            QVERIFY2(shown.out.contains(bank + ": " + QString(setting).replace("=", " = ") + "\n"),
+                qPrintable(shown.out));
+        QVERIFY2(!shown.out.contains("程序不用这个值"), qPrintable(shown.out));
+        QCOMPARE(drvbank({ "check", bank }).exitCode, 0);
+    } else {
+        QCOMPARE(set.exitCode, 1);
+        QVERIFY2(set.err.contains(refusal), qPrintable(set.err));
+        QVERIFY(set.err.contains("nothing changed"));
+        QCOMPARE(bankValue(bank, "select count(*) from sqlite_master where name='tb_info'").toInt(),
+            0);
+    }
 }
 
 // export --encoding gbk gives the file a spreadsheet program opens, and

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -22,56 +23,6 @@ namespace {
 QVariant textOrNull(const QString &text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-void insertQuestions(const QString &path, const BankContent &content)
-{
-    BankConnection bank(path, BankConnection::Mode::Create);
-    // The journal of a file that is thrown away on any failure stays in
-    // memory: a killed import leaves no journal beside the target.
-    bank.query(QStringLiteral("pragma journal_mode = memory"));
-    bank.exec(QString::fromLatin1(kBankSchema));
-    QString columns = QStringLiteral(
-        "id, bigCategory, testCategory, testType, question, optionA, optionB, optionC, optionD, "
-        "Answer, userAnswer, easyWrong, frequency, pic, picName");
-    QString values = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?");
-    // The optional columns the trainer does without, when the text has them.
-    for (const auto &[wanted, name] : { std::pair { content.columns.explanation, "explanation" },
-             std::pair { content.columns.source, "source" } }) {
-        if (!wanted)
-            continue;
-        bank.exec(
-            QStringLiteral("alter table tb_test add column %1 TEXT").arg(QLatin1String(name)));
-        columns += QStringLiteral(", ") + QLatin1String(name);
-        values += QStringLiteral(", ?");
-    }
-    // One transaction for the rows: a new file that nobody reads yet.
-    bank.exec(QStringLiteral("begin"));
-    const QString insert
-        = QStringLiteral("insert into tb_test (%1) values (%2)").arg(columns, values);
-    for (const BankQuestion &q : content.questions) {
-        QVariantList row { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.testType, q.question,
-            q.options[0], q.options[1], q.options[2], q.options[3], q.answer,
-            QVariant::fromValue<qlonglong>(q.frequency), q.picture };
-        if (content.columns.explanation)
-            row << textOrNull(q.explanation);
-        if (content.columns.source)
-            row << textOrNull(q.source);
-        bank.exec(insert, row);
-    }
-    if (!content.info.isEmpty()) {
-        bank.exec(QString::fromLatin1(kInfoSchema));
-        for (auto it = content.info.cbegin(); it != content.info.cend(); ++it)
-            bank.exec(QStringLiteral("insert into tb_info (name, value) values (?, ?)"),
-                { it.key(), it.value() });
-    }
-    bank.exec(QStringLiteral("commit"));
-}
-
-int countPictures(const QVector<BankQuestion> &questions)
-{
-    return int(std::count_if(questions.begin(), questions.end(),
-        [](const BankQuestion &q) { return !q.picture.isEmpty(); }));
 }
 
 // A temporary file of this program beside the target: the target's name
@@ -123,42 +74,116 @@ void syncFile(const QString &path)
 
 } // namespace
 
-BuildResult buildBank(const QString &output, const BankContent &content)
+BankBuilder::BankBuilder(const QString &output)
 {
-    const QString target = linkedFile(output);
-    const QFileInfo targetInfo(target);
+    m_target = linkedFile(output);
+    const QFileInfo targetInfo(m_target);
     if (!targetInfo.dir().exists())
-        throw BankError(QStringLiteral("The folder of \"%1\" does not exist").arg(target));
+        throw BankError(QStringLiteral("The folder of \"%1\" does not exist").arg(m_target));
     removeLeftovers(targetInfo);
 
-    QTemporaryFile temporary(targetInfo.dir().filePath(temporaryPrefix(targetInfo)
-        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
-    if (!temporary.open()) {
+    m_temporary = std::make_unique<QTemporaryFile>(
+        targetInfo.dir().filePath(temporaryPrefix(targetInfo)
+            + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
+    if (!m_temporary->open()) {
         throw BankError(QStringLiteral("Cannot create a file beside \"%1\": %2")
-                            .arg(target, temporary.errorString()));
+                            .arg(m_target, m_temporary->errorString()));
     }
-    const QString path = temporary.fileName();
-    temporary.close();
+    m_temporary->close();
+    m_bank = std::make_unique<BankConnection>(
+        m_temporary->fileName(), BankConnection::Mode::Create);
+    // The journal of a file that is thrown away on any failure stays in
+    // memory: a killed import leaves no journal beside the target.
+    m_bank->query(QStringLiteral("pragma journal_mode = memory"));
+    m_bank->exec(QString::fromLatin1(kBankSchema));
+    // One transaction for the rows: a new file that nobody reads yet.
+    m_bank->exec(QStringLiteral("begin"));
+    addColumns({});
+}
 
+BankBuilder::~BankBuilder()
+{
+    m_bank.reset();
+}
+
+void BankBuilder::addColumns(OptionalColumns columns)
+{
+    QString names = QStringLiteral(
+        "id, bigCategory, testCategory, testType, question, optionA, optionB, optionC, optionD, "
+        "Answer, userAnswer, easyWrong, frequency, pic, picName");
+    QString values = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, NULL, ?");
+    // The optional columns the trainer does without, when the text has them.
+    for (const auto &[wanted, had, name] :
+        { std::tuple { columns.explanation, m_columns.explanation, "explanation" },
+            std::tuple { columns.source, m_columns.source, "source" } }) {
+        if (wanted && !had)
+            m_bank->exec(
+                QStringLiteral("alter table tb_test add column %1 TEXT").arg(QLatin1String(name)));
+        if (wanted || had) {
+            names += QStringLiteral(", ") + QLatin1String(name);
+            values += QStringLiteral(", ?");
+        }
+    }
+    m_columns.explanation = m_columns.explanation || columns.explanation;
+    m_columns.source = m_columns.source || columns.source;
+    m_insert = QStringLiteral("insert into tb_test (%1) values (%2)").arg(names, values);
+}
+
+void BankBuilder::add(const BankQuestion &q)
+{
+    QVariantList row { q.id, q.chapter, q.picture.isEmpty() ? 1 : 2, q.testType, q.question,
+        q.options[0], q.options[1], q.options[2], q.options[3], q.answer,
+        QVariant::fromValue<qlonglong>(q.frequency), q.picture };
+    if (m_columns.explanation)
+        row << textOrNull(q.explanation);
+    if (m_columns.source)
+        row << textOrNull(q.source);
+    m_bank->exec(m_insert, row);
+    ++m_questions;
+    if (!q.picture.isEmpty())
+        ++m_pictureQuestions;
+}
+
+BuildResult BankBuilder::finish(const QMap<QString, QString> &info, const PictureFiles *pictures)
+{
+    if (!info.isEmpty()) {
+        m_bank->exec(QString::fromLatin1(kInfoSchema));
+        for (auto it = info.cbegin(); it != info.cend(); ++it)
+            m_bank->exec(QStringLiteral("insert into tb_info (name, value) values (?, ?)"),
+                { it.key(), it.value() });
+    }
+    m_bank->exec(QStringLiteral("commit"));
+    m_bank.reset();
+
+    const QString path = m_temporary->fileName();
     BuildResult result;
-    insertQuestions(path, content);
-    result.questions = int(content.questions.size());
-    if (content.pictures) {
-        const PictureFiles &files = *content.pictures;
-        result.pictures = importPictures(path, files.folder(), CommitSync::Deferred,
-            [&files](const QString &, const QString &picName) { return files.fileOf(picName); });
-        if (result.pictures != countPictures(content.questions))
+    result.questions = m_questions;
+    if (pictures) {
+        result.pictures = importPictures(path, pictures->folder(), CommitSync::Deferred,
+            [pictures](const QString &, const QString &picName) {
+                return pictures->fileOf(picName);
+            });
+        if (result.pictures != m_pictureQuestions)
             throw BankError(QStringLiteral("Not every picture was stored"));
     }
     syncFile(path);
     // A bank is read by others (the temporary file was the owner's alone).
     QFile::setPermissions(
         path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData())
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(m_target).constData())
         != 0) {
         throw BankError(QStringLiteral("Cannot replace \"%1\": %2")
-                            .arg(target, QString::fromLocal8Bit(std::strerror(errno))));
+                            .arg(m_target, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    temporary.setAutoRemove(false);
+    m_temporary->setAutoRemove(false);
     return result;
+}
+
+BuildResult buildBank(const QString &output, const BankContent &content)
+{
+    BankBuilder builder(output);
+    builder.addColumns(content.columns);
+    for (const BankQuestion &q : content.questions)
+        builder.add(q);
+    return builder.finish(content.info, content.pictures);
 }

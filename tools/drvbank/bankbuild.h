@@ -5,8 +5,11 @@
 #include <QMap>
 #include <QString>
 #include <QVector>
+#include <memory>
 
+class BankConnection;
 class PictureFiles;
+class QTemporaryFile;
 
 struct BuildResult
 {
@@ -34,3 +37,31 @@ struct BankContent
 // Temporary files that an import killed before its end left there are
 // removed first.
 BuildResult buildBank(const QString &output, const BankContent &content);
+
+// The same, a question at a time, so that the questions need not be held:
+// the constructor starts the temporary file beside the target (removing
+// leftovers; throws BankError), add() writes each question, finish() puts
+// the bank in place. A builder destroyed unfinished removes its file.
+class BankBuilder
+{
+public:
+    explicit BankBuilder(const QString &output);
+    ~BankBuilder();
+    BankBuilder(const BankBuilder &) = delete;
+    BankBuilder &operator=(const BankBuilder &) = delete;
+
+    // tb_test's optional columns, before or between questions: a column
+    // added later is NULL in the questions before.
+    void addColumns(OptionalColumns columns);
+    void add(const BankQuestion &question);
+    BuildResult finish(const QMap<QString, QString> &info, const PictureFiles *pictures);
+
+private:
+    QString m_target;
+    std::unique_ptr<QTemporaryFile> m_temporary;
+    std::unique_ptr<BankConnection> m_bank; // closed before the file goes
+    OptionalColumns m_columns;
+    QString m_insert;
+    int m_questions = 0;
+    int m_pictureQuestions = 0;
+};

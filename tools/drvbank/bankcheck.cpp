@@ -280,12 +280,13 @@ private:
 
         if (rows.text(QStringLiteral("question")).trimmed().isEmpty())
             add(QStringLiteral("question"), Drvbank::tr("%1：题目是空的").arg(who));
-        qsizetype shown = rows.text(QStringLiteral("question")).size();
-        if (rows.value(QStringLiteral("testType")).kind == Value::Integer
-            && rows.value(QStringLiteral("testType")).integer == 1) {
-            for (const char *option : { "optionA", "optionB", "optionC", "optionD" })
-                shown += rows.text(QLatin1String(option)).size();
-        }
+        const Value testType = rows.value(QStringLiteral("testType"));
+        const qsizetype shown = labelTextLength(rows.text(QStringLiteral("question")),
+            { rows.text(QStringLiteral("optionA")), rows.text(QStringLiteral("optionB")),
+                rows.text(QStringLiteral("optionC")), rows.text(QStringLiteral("optionD")) },
+            testType.kind == Value::Integer && (testType.integer == 1 || testType.integer == 3)
+                ? int(testType.integer)
+                : 0);
         if (shown > kQuestionTextShown) {
             add(QStringLiteral("question"),
                 Drvbank::tr("%1：题目和选项共 %2 个字；设计大小的窗口里，题目标签大约显示 %3 个字，"
@@ -430,19 +431,12 @@ private:
         return true;
     }
 
-    // Rules that can be read but not kept: a pass mark above a full paper.
+    // Rules that can be read but not kept: a pass mark no paper reaches, or
+    // one that one right answer reaches.
     void checkRules(const QString &bankPath)
     {
-        const ExamRules rules = examRules(readBankInfo(bankPath));
-        const qint64 full
-            = rules.mixed ? rules.mixPoints() : qint64(rules.questions) * rules.pointsChoice;
-        if (rules.uniformPoints() || rules.mixed) {
-            if (rules.passScore > full)
-                add(QStringLiteral("tb_info"),
-                    Drvbank::tr("tb_info：passScore %1 比满分的 %2 分还多；没有哪场考试能及格")
-                        .arg(rules.passScore)
-                        .arg(full));
-        }
+        for (const QString &problem : rulesProblems(examRules(readBankInfo(bankPath))))
+            add(QStringLiteral("tb_info"), QStringLiteral("tb_info: ") + problem);
     }
 
     void checkCounts()

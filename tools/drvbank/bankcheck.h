@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rowcheck.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -56,11 +58,6 @@ struct CheckReport
 };
 
 CheckReport checkBank(const QString &bankPath);
-
-// About the most characters of a question's text and options that the
-// question label of a window of the designed size shows at its smallest text
-// (a picture beside it leaves room for fewer); the rest is cut off.
-inline constexpr int kQuestionTextShown = 500;
 
 // The report as plain lines: the problems, then a line saying what the notes
 // mean and the notes; at most perTopic lines of each topic, then one line

@@ -2,6 +2,7 @@
 
 #include "bank/bank.h"
 #include "bank/bankerror.h"
+#include "bank/codepage.h"
 #include "core/bankinfo.h"
 #include "core/pictureimport.h"
 #include "translation.h"
@@ -13,6 +14,33 @@ namespace {
 [[noreturn]] void refuse(const QString &id, const QString &why)
 {
     throw BankError(Drvbank::tr("第 %1 题：%2").arg(id, why));
+}
+
+// A text column as the bank holds it. Bytes that are no code page 936 text
+// (a character cut in half at the end, say) show as U+FFFD each, so that the
+// fault is in the file (and an import refuses it with its line) instead of
+// vanishing on the way.
+QString heldText(const ResultTable &rows, const QString &column)
+{
+    const ResultTable::Value &value = rows.value(column);
+    if (value.kind != ResultTable::Value::Text || isValidCodePage(value.bytes))
+        return rows.text(column);
+    const QByteArray &bytes = value.bytes;
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const QByteArray pair = bytes.mid(i, 2);
+        if (uchar(bytes[i]) < 0x80) {
+            text += QLatin1Char(bytes[i]);
+            ++i;
+        } else if (pair.size() == 2 && isValidCodePage(pair)) {
+            text += fromCodePage(pair);
+            i += 2;
+        } else {
+            text += QChar(QChar::ReplacementCharacter);
+            ++i;
+        }
+    }
+    return text;
 }
 
 } // namespace
@@ -56,17 +84,17 @@ ExportedBank exportBank(const QString &bankPath, bool withPictures)
             q.kind = QLatin1String(kKindMultiple);
         else
             refuse(q.id, Drvbank::tr("testType“%1”不是 1、2 或 3").arg(testType));
-        q.question = rows.text(QStringLiteral("question"));
+        q.question = heldText(rows, QStringLiteral("question"));
         static const char *const optionColumns[] = { "optionA", "optionB", "optionC", "optionD" };
         for (size_t i = 0; i < q.options.size(); ++i)
-            q.options[i] = rows.text(QLatin1String(optionColumns[i]));
-        q.answer = rows.text(QStringLiteral("Answer"));
+            q.options[i] = heldText(rows, QLatin1String(optionColumns[i]));
+        q.answer = heldText(rows, QStringLiteral("Answer"));
         q.frequency = rows.text(QStringLiteral("frequency"));
-        q.picture = rows.text(QStringLiteral("picName"));
+        q.picture = heldText(rows, QStringLiteral("picName"));
         if (exported.columns.explanation)
-            q.explanation = rows.text(QStringLiteral("explanation"));
+            q.explanation = heldText(rows, QStringLiteral("explanation"));
         if (exported.columns.source)
-            q.source = rows.text(QStringLiteral("source"));
+            q.source = heldText(rows, QStringLiteral("source"));
 
         const QString testCategory = rows.text(QStringLiteral("testCategory"));
         if (testCategory == QLatin1String("2") && q.picture.isEmpty())

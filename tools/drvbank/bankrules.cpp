@@ -92,6 +92,26 @@ QStringList settingProblems(const QStringList &settings)
     return problems;
 }
 
+QStringList rulesProblemsAfter(const QString &bankPath, const QStringList &settings)
+{
+    const BankInfo before = readBankInfo(bankPath);
+    QMap<QString, QString> values = before.values();
+    for (const QString &setting : settings) {
+        const auto [name, value] = split(setting);
+        if (value.isEmpty())
+            values.remove(name);
+        else
+            values.insert(name, value);
+    }
+    const QStringList was = rulesProblems(examRules(before));
+    QStringList problems;
+    for (const QString &problem : rulesProblems(examRules(BankInfo(values)))) {
+        if (!was.contains(problem))
+            problems << QStringLiteral("规则用不了 (%1)").arg(problem);
+    }
+    return problems;
+}
+
 void setRules(const QString &bankPath, const QStringList &settings)
 {
     BankConnection bank(bankPath);

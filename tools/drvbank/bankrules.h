@@ -18,6 +18,13 @@ QStringList rulesLines(const QString &bankPath);
 // would not use, a name given twice. Empty when every one can.
 QStringList settingProblems(const QStringList &settings);
 
+// Why the bank's rules, with the settings (settingProblems() empty) made,
+// would be unusable where they were not before (core/examrules.h,
+// rulesProblems: a pass mark no paper can reach, a mix of no questions, one
+// that one right answer reaches), one Chinese text each.
+// Throws BankError when the bank cannot be read.
+QStringList rulesProblemsAfter(const QString &bankPath, const QStringList &settings);
+
 // Makes the settings (settingProblems() empty) in one transaction: the
 // table is made when the bank has none. Throws BankError when the bank
 // cannot be written; nothing is changed then.

@@ -15,6 +15,7 @@
 #include "picturefiles.h"
 #include "questionfile.h"
 #include "rowcheck.h"
+#include "templatewriter.h"
 #include "translation.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -185,6 +187,100 @@ bool hasPictureProblem(const QStringList &problems)
 
 } // namespace
 
+namespace {
+
+// The import, a question at a time: each row checked (and its picture) as it
+// comes, the first problems kept and the rest counted, and the sound rows
+// written into the new bank for as long as no row is refused. Nothing of
+// the file is held.
+class ImportSink : public QuestionSink
+{
+public:
+    ImportSink(const QString &output, PictureFiles *pictures)
+        : m_output(output)
+        , m_pictures(pictures)
+    { }
+
+    void columns(OptionalColumns columns) override
+    {
+        m_columns = columns;
+        if (m_builder)
+            m_builder->addColumns(columns);
+    }
+
+    void question(const QuestionText &row) override
+    {
+        const int position = ++m_questions;
+        const QStringList why = rowProblems(row, position);
+        for (const QString &text : why)
+            problem({ row.line, text });
+        if (m_pictures && !hasPictureProblem(why)) {
+            for (const LineProblem &missing : m_pictures->check({ row }))
+                problem(missing);
+        }
+        if (m_problems == 0)
+            write(bankQuestion(row, position));
+    }
+
+    void problem(const LineProblem &problem) override
+    {
+        if (m_kept.size() < kMaxListedProblems)
+            m_kept.append(problem);
+        ++m_problems;
+        // Nothing will be written: the bank so far goes.
+        m_builder.reset();
+    }
+
+    int questions() const { return m_questions; }
+    int problems() const { return m_problems; }
+    const QVector<LineProblem> &kept() const { return m_kept; }
+    // Why the bank could not be written, when no row was refused.
+    const QString &buildError() const { return m_buildError; }
+    BankBuilder *builder() { return m_builder.get(); }
+
+private:
+    void write(const BankQuestion &question)
+    {
+        if (!m_buildError.isEmpty())
+            return;
+        try {
+            if (!m_builder) {
+                m_builder = std::make_unique<BankBuilder>(m_output);
+                m_builder->addColumns(m_columns);
+            }
+            m_builder->add(question);
+        } catch (const BankError &error) {
+            m_buildError = error.text();
+            m_builder.reset();
+        }
+    }
+
+    QString m_output;
+    PictureFiles *m_pictures;
+    OptionalColumns m_columns;
+    std::unique_ptr<BankBuilder> m_builder;
+    QString m_buildError;
+    int m_questions = 0;
+    int m_problems = 0;
+    QVector<LineProblem> m_kept;
+};
+
+void listProblems(const QString &file, const QVector<LineProblem> &problems, int count,
+    const QVector<LineProblem> &infoProblems, const QString &infoFile, QTextStream &err)
+{
+    for (const LineProblem &problem : infoProblems)
+        err << lineOf(infoFile, problem) << '\n';
+    for (qsizetype i = 0; i < problems.size() && i < kMaxListedProblems; ++i)
+        err << lineOf(file, problems.at(i)) << '\n';
+    if (count > kMaxListedProblems)
+        err << "drvbank: 还有 " << count - kMaxListedProblems << " 处 (... and "
+            << count - kMaxListedProblems << " more)\n";
+    err << "drvbank: 共 " << count + infoProblems.size()
+        << " 处问题，什么也没有写 (nothing written)\n";
+}
+
+} // namespace
+
 int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 {
     const QString &input = arguments.input;
@@ -194,67 +290,59 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
             << ".csv or .json)\n";
         return 1;
     }
-    bool ok = false;
-    const QByteArray bytes = readWhole(input, err, &ok);
-    if (!ok)
+    QFile file(input);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "drvbank: 读不了 " << input << " (cannot read: " << file.errorString() << ")\n";
         return 1;
-    const QuestionFile read
-        = format == FileFormat::Csv ? readQuestionsCsv(bytes) : readQuestionsJson(bytes);
-    tellEncoding(input, read.encoding, out);
-
-    // Every row and every picture is looked at before anything is refused.
-    QVector<LineProblem> problems = read.problems;
-    BankContent content;
-    content.columns = read.columns;
-    QVector<QuestionText> picturesToFind;
-    if (problems.isEmpty() && read.questions.isEmpty())
-        problems.append({ 0, QStringLiteral("文件里一道题也没有 (the file holds no question)") });
-    for (qsizetype i = 0; i < read.questions.size(); ++i) {
-        const QuestionText &row = read.questions.at(i);
-        const int position = int(i) + 1;
-        const QStringList why = rowProblems(row, position);
-        for (const QString &text : why)
-            problems.append({ row.line, text });
-        if (why.isEmpty())
-            content.questions.append(bankQuestion(row, position));
-        if (!hasPictureProblem(why))
-            picturesToFind.append(row);
     }
+    // Problems of the whole: the picture folder (line 0, listed first).
+    QVector<LineProblem> whole;
     std::optional<PictureFiles> pictures;
     if (!arguments.pictures.isEmpty()) {
         if (QFileInfo(arguments.pictures).isDir()) {
             pictures.emplace(QDir(arguments.pictures).absolutePath());
-            problems += pictures->check(picturesToFind);
-            content.pictures = &*pictures;
         } else {
-            problems.append({ 0,
+            whole.append({ 0,
                 QStringLiteral("--pictures: 图片文件夹 %1 不存在 (no such folder)")
                     .arg(arguments.pictures) });
         }
     }
-    // Each row's problems together, in the file's order.
-    std::stable_sort(problems.begin(), problems.end(),
-        [](const LineProblem &a, const LineProblem &b) { return a.line < b.line; });
+
+    // Every row and every picture is looked at before anything is refused.
+    ImportSink sink(arguments.output, pictures ? &*pictures : nullptr);
+    const QuestionStream read = format == FileFormat::Csv
+        ? streamQuestionsCsv(file, sink, kMaxListedProblems)
+        : streamQuestionsJson(file, sink, kMaxListedProblems);
+    file.close();
+    tellEncoding(input, read.encoding, out);
+
+    QVector<LineProblem> problems;
+    int count = 0;
+    if (!read.problems.isEmpty()) {
+        // The file as a whole is refused: its rows count for nothing.
+        problems = read.problems + whole;
+        std::stable_sort(problems.begin(), problems.end(),
+            [](const LineProblem &a, const LineProblem &b) { return a.line < b.line; });
+        count = int(problems.size()) + read.moreProblems;
+    } else {
+        if (sink.questions() == 0 && sink.problems() == 0)
+            problems.append(
+                { 0, QStringLiteral("文件里一道题也没有 (the file holds no question)") });
+        problems += whole + sink.kept();
+        count = int(problems.size()) - int(sink.kept().size()) + sink.problems();
+    }
 
     InfoFile info;
     if (!arguments.info.isEmpty()) {
+        bool ok = false;
         const QByteArray infoBytes = readWhole(arguments.info, err, &ok);
         if (!ok)
             return 1;
         info = readInfoCsv(infoBytes);
         tellEncoding(arguments.info, decodeText(infoBytes).encoding, out);
-        content.info = info.values;
     }
-    if (!problems.isEmpty() || !info.problems.isEmpty()) {
-        for (const LineProblem &problem : info.problems)
-            err << lineOf(arguments.info, problem) << '\n';
-        for (qsizetype i = 0; i < problems.size() && i < kMaxListedProblems; ++i)
-            err << lineOf(input, problems.at(i)) << '\n';
-        if (problems.size() > kMaxListedProblems)
-            err << "drvbank: 还有 " << problems.size() - kMaxListedProblems << " 处 (... and "
-                << problems.size() - kMaxListedProblems << " more)\n";
-        err << "drvbank: 共 " << problems.size() + info.problems.size()
-            << " 处问题，什么也没有写 (nothing written)\n";
+    if (count > 0 || !info.problems.isEmpty()) {
+        listProblems(input, problems, count, info.problems, arguments.info, err);
         return 1;
     }
 
@@ -263,7 +351,12 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     if (!mayReplace(arguments, lock, &replaced, err))
         return 1;
     try {
-        const BuildResult built = buildBank(arguments.output, content);
+        if (!sink.buildError().isEmpty())
+            throw BankError(sink.buildError());
+        if (!sink.builder())
+            throw BankError(QStringLiteral("No question was written"));
+        const BuildResult built
+            = sink.builder()->finish(info.values, pictures ? &*pictures : nullptr);
         QString summary = Drvbank::tr("%1 道题").arg(built.questions);
         if (pictures)
             summary += Drvbank::tr("，%1 张图片").arg(built.pictures);
@@ -279,6 +372,42 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     }
     return 0;
 }
+
+namespace {
+
+// What a GBK file cannot hold: each text with a character outside code page
+// 936 (a U+FFFD that stands for bytes the bank holds broken, for one), as
+// "question 3: optionB: ...". GB18030 would write four bytes for it, which
+// are no GBK and which the import refuses.
+QStringList charactersOutsideGbk(const ExportedBank &bank)
+{
+    QStringList problems;
+    auto look = [&problems](const QString &who, const char *column, const QString &text) {
+        const QString missing = characterWithoutCodePage(text);
+        if (!missing.isEmpty())
+            problems << QStringLiteral("%1: %2: 字符%3不在 GBK 里，GBK 的文件写不下它：不加 "
+                                       "--encoding gbk，按 UTF-8 导出 (not in GBK)")
+                            .arg(who, QLatin1String(column), missing);
+    };
+    for (const QuestionText &q : bank.questions) {
+        const QString who = QStringLiteral("question ") + q.id;
+        look(who, "question", q.question);
+        static const char *const optionColumns[] = { "optionA", "optionB", "optionC", "optionD" };
+        for (size_t i = 0; i < q.options.size(); ++i)
+            look(who, optionColumns[i], q.options[i]);
+        look(who, "answer", q.answer);
+        look(who, "picture", q.picture);
+        look(who, "explanation", q.explanation);
+        look(who, "source", q.source);
+    }
+    for (auto it = bank.info.cbegin(); it != bank.info.cend(); ++it) {
+        look(QStringLiteral("tb_info"), "name", it.key());
+        look(QStringLiteral("tb_info ") + it.key(), "value", it.value());
+    }
+    return problems;
+}
+
+} // namespace
 
 int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 {
@@ -302,6 +431,18 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     try {
         const ExportedBank bank = exportBank(
             QFileInfo(arguments.input).absoluteFilePath(), !arguments.pictures.isEmpty());
+        if (arguments.encoding == TextEncoding::Gbk) {
+            const QStringList outside = charactersOutsideGbk(bank);
+            if (!outside.isEmpty()) {
+                for (qsizetype i = 0; i < outside.size() && i < kMaxListedProblems; ++i)
+                    err << "drvbank: " << arguments.input << ": " << outside.at(i) << '\n';
+                if (outside.size() > kMaxListedProblems)
+                    err << "drvbank: 还有 " << outside.size() - kMaxListedProblems
+                        << " 处 (... and " << outside.size() - kMaxListedProblems << " more)\n";
+                err << "drvbank: 什么也没有写 (nothing written)\n";
+                return 1;
+            }
+        }
         if (!arguments.pictures.isEmpty()) {
             if (!QDir().mkpath(arguments.pictures))
                 throw BankError(Drvbank::tr("建不了文件夹 %1").arg(arguments.pictures));
@@ -334,30 +475,19 @@ int runExport(const Arguments &arguments, QTextStream &out, QTextStream &err)
 
 int runTemplate(const Arguments &arguments, QTextStream &out, QTextStream &err)
 {
-    const QDir folder(arguments.input);
     const QVector<TemplateFile> files = templateFiles(arguments.encoding, arguments.headers);
-    QStringList existing;
-    for (const TemplateFile &file : files) {
-        if (QFileInfo::exists(folder.filePath(file.path))
-            || QFileInfo(folder.filePath(file.path)).isSymLink())
-            existing << folder.filePath(file.path);
-    }
-    if (!existing.isEmpty()) {
-        for (const QString &path : existing)
-            err << "drvbank: " << path << " 已经存在，不会覆盖 (exists)\n";
+    const QStringList problems = templateProblems(arguments.input, files);
+    if (!problems.isEmpty()) {
+        for (const QString &problem : problems)
+            err << "drvbank: " << problem << '\n';
         err << "drvbank: 什么也没有写 (nothing written)\n";
         return 1;
     }
     try {
-        for (const TemplateFile &file : files) {
-            const QString path = folder.filePath(file.path);
-            if (!QDir().mkpath(QFileInfo(path).path()))
-                throw BankError(Drvbank::tr("建不了文件夹 %1").arg(QFileInfo(path).path()));
-            writeAtomically(path, file.bytes);
+        for (const QString &path : writeTemplate(arguments.input, files))
             out << path << '\n';
-        }
     } catch (const BankError &error) {
-        err << "drvbank: " << error.text() << '\n';
+        err << "drvbank: " << error.text() << '\n' << "drvbank: 什么也没有写 (nothing written)\n";
         return 1;
     }
     return 0;
@@ -372,7 +502,9 @@ int runRules(const Arguments &arguments, QTextStream &out, QTextStream &err)
                 out << arguments.input << ": " << line << '\n';
             return 0;
         }
-        const QStringList problems = settingProblems(arguments.settings);
+        QStringList problems = settingProblems(arguments.settings);
+        if (problems.isEmpty())
+            problems = rulesProblemsAfter(bank, arguments.settings);
         if (!problems.isEmpty()) {
             for (const QString &problem : problems)
                 err << arguments.input << ": " << problem << '\n';

@@ -3,6 +3,8 @@
 #include "csv.h"
 #include "textcoding.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +13,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <cmath>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -333,45 +337,24 @@ QStringList csvColumns(OptionalColumns columns)
     return names;
 }
 
-QuestionFile readQuestionsCsv(const QByteArray &bytes)
-{
-    QuestionFile file;
-    const DecodedText decoded = decodeText(bytes);
-    file.encoding = decoded.encoding;
-    file.problems = decoded.problems;
-    if (!file.problems.isEmpty())
-        return file;
-    const CsvReading csv = readCsv(decoded.text);
-    if (!csv.error.isEmpty()) {
-        file.problems.append({ csv.errorLine, csv.error });
-        return file;
-    }
-    // Rows with no content (a spreadsheet leaves them at the end, as bare
-    // commas) are no questions.
-    QVector<CsvRecord> records;
-    for (const CsvRecord &record : csv.records) {
-        if (!isBlank(record.fields))
-            records.append(record);
-    }
-    if (records.isEmpty()) {
-        file.problems.append(
-            { 0, QStringLiteral("文件是空的：第一行要写列名 (a header line is needed)") });
-        return file;
-    }
+namespace {
 
-    const CsvRecord &header = records.first();
-    QStringList columns; // the known column of each field; empty for a column without a name
+// The header's columns: the known column of each field, empty for a column
+// without a name; problems when a name is unknown, twice or missing.
+QStringList headerColumns(const CsvRecord &header, QVector<LineProblem> &problems)
+{
+    QStringList columns;
     for (qsizetype c = 0; c < header.fields.size(); ++c) {
         const QString trimmed = header.fields.at(c).trimmed();
         const QString known = columnOfHeader(trimmed);
         if (trimmed.isEmpty()) {
             // A column a spreadsheet wrote without a name: nothing may be in it.
         } else if (known.isEmpty()) {
-            file.problems.append({ header.line,
+            problems.append({ header.line,
                 QStringLiteral("%1 列的列名“%2”不是 drvbank 认识的列 (unknown column \"%2\")")
                     .arg(columnLetters(c), trimmed) });
         } else if (columns.contains(known)) {
-            file.problems.append({ header.line,
+            problems.append({ header.line,
                 QStringLiteral("%1: 这一列出现了两次 (the column \"%1\" appears twice)")
                     .arg(known) });
         }
@@ -379,93 +362,403 @@ QuestionFile readQuestionsCsv(const QByteArray &bytes)
     }
     for (const QString &column : kColumns) {
         if (!columns.contains(column) && !kOptionalColumns.contains(column)) {
-            file.problems.append({ header.line,
+            problems.append({ header.line,
                 QStringLiteral("%1: 缺少这一列，列名写作 %1 或“%2” (the column \"%1\" is missing)")
                     .arg(column, kChineseColumns.value(column).join(QStringLiteral("”“"))) });
         }
     }
-    if (!file.problems.isEmpty())
-        return file;
-    file.columns.explanation = columns.contains(QStringLiteral("explanation"));
-    file.columns.source = columns.contains(QStringLiteral("source"));
+    return columns;
+}
 
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        const CsvRecord &record = records.at(r);
-        if (record.fields.size() != columns.size()) {
-            file.problems.append({ record.line,
-                QStringLiteral("这一行有 %1 格，而第一行有 %2 列 (%1 fields where the header has "
-                               "%2 columns)")
-                    .arg(record.fields.size())
-                    .arg(columns.size()) });
-            continue;
+// One record after the header: a question, or the problems of its row.
+void takeRecord(const CsvRecord &record, const QStringList &columns, QuestionSink &sink)
+{
+    if (record.fields.size() != columns.size()) {
+        sink.problem({ record.line,
+            QStringLiteral("这一行有 %1 格，而第一行有 %2 列 (%1 fields where the header has "
+                           "%2 columns)")
+                .arg(record.fields.size())
+                .arg(columns.size()) });
+        return;
+    }
+    QuestionText q;
+    q.line = record.line;
+    bool sound = true;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        const QString &field = record.fields.at(c);
+        if (columns.at(c).isEmpty() && !field.trimmed().isEmpty()) {
+            sink.problem({ record.line,
+                QStringLiteral("%1 列没有列名，却写着“%2”：删掉它，或在第一行给这一列写上列名")
+                    .arg(columnLetters(c), field) });
+            sound = false;
         }
-        QuestionText q;
-        q.line = record.line;
-        bool sound = true;
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            const QString &field = record.fields.at(c);
-            if (columns.at(c).isEmpty() && !field.trimmed().isEmpty()) {
-                file.problems.append({ record.line,
-                    QStringLiteral("%1 列没有列名，却写着“%2”：删掉它，或在第一行给这一列写上列名")
-                        .arg(columnLetters(c), field) });
-                sound = false;
-            }
-            setField(q, columns.at(c), field);
-        }
-        if (sound)
-            file.questions.append(q);
+        setField(q, columns.at(c), field);
+    }
+    if (sound)
+        sink.question(q);
+}
+
+// Collects what a stream hands on: the reading of a whole file.
+class FileSink : public QuestionSink
+{
+public:
+    explicit FileSink(QuestionFile &file)
+        : m_file(file)
+    { }
+    void columns(OptionalColumns columns) override { m_file.columns = columns; }
+    void question(const QuestionText &question) override { m_file.questions.append(question); }
+    void problem(const LineProblem &problem) override { m_file.problems.append(problem); }
+
+private:
+    QuestionFile &m_file;
+};
+
+QuestionFile readWhole(const QByteArray &bytes,
+    QuestionStream (*stream)(QIODevice &, QuestionSink &, int))
+{
+    QuestionFile file;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    FileSink sink(file);
+    const QuestionStream read = stream(buffer, sink, INT_MAX);
+    file.encoding = read.encoding;
+    if (!read.problems.isEmpty()) {
+        file.questions.clear();
+        file.problems = read.problems;
     }
     return file;
 }
 
-QuestionFile readQuestionsJson(const QByteArray &bytes)
+QuestionStream notReadable(QIODevice &file)
 {
-    QuestionFile file;
-    const DecodedText decoded = decodeText(bytes);
-    file.encoding = decoded.encoding;
-    file.problems = decoded.problems;
-    if (!file.problems.isEmpty())
-        return file;
-    const QByteArray utf8 = decoded.text.toUtf8();
+    QuestionStream stream;
+    stream.problems.append(
+        { 0, QStringLiteral("读不了这个文件 (cannot read: %1)").arg(file.errorString()) });
+    return stream;
+}
+
+// Where the top-level array's elements lie, found in one pass over the text:
+// each element's bytes and the line it starts on. ok only when the text is
+// plainly one array of elements that are not empty; anything else is left
+// to the JSON reader to describe.
+struct JsonOutline
+{
+    bool ok = false;
+    QVector<std::pair<qsizetype, qsizetype>> elements; // start, length
+    QVector<int> lines;
+};
+
+bool isJsonBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A file's text from start on, mapped rather than read where the file
+// allows it: pages already read are handed back as the reading goes on, so
+// that a file of any size does not stay in memory while its questions are
+// read (a page is read from the file again should it be needed).
+class FileText
+{
+public:
+    FileText(QIODevice &device, qint64 start)
+    {
+        auto *file = qobject_cast<QFile *>(&device);
+        const qint64 size = file ? file->size() - start : 0;
+        m_mapped = size > 0 ? file->map(start, size) : nullptr;
+        if (m_mapped) {
+            m_file = file;
+            m_bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(m_mapped), size);
+        } else {
+            m_bytes = device.readAll();
+        }
+    }
+    ~FileText()
+    {
+        if (m_mapped)
+            m_file->unmap(m_mapped);
+    }
+    FileText(const FileText &) = delete;
+    FileText &operator=(const FileText &) = delete;
+
+    const QByteArray &bytes() const { return m_bytes; }
+
+    // Reading starts again from the beginning.
+    void restart() { m_released = 0; }
+    // Done with the bytes before offset.
+    void passed(qsizetype offset)
+    {
+        constexpr quintptr kStep = 16 * 1024 * 1024;
+        if (!m_mapped || offset < m_released + qsizetype(kStep))
+            return;
+        const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+        const quintptr from = (quintptr(m_mapped) + quintptr(m_released) + page - 1) & ~(page - 1);
+        const quintptr to = (quintptr(m_mapped) + quintptr(offset)) & ~(page - 1);
+        if (to > from)
+            ::madvise(reinterpret_cast<void *>(from), to - from, MADV_DONTNEED);
+        m_released = offset;
+    }
+
+private:
+    QFile *m_file = nullptr;
+    uchar *m_mapped = nullptr;
+    QByteArray m_bytes;
+    qsizetype m_released = 0;
+};
+
+JsonOutline outlineOf(const QByteArray &bytes, FileText *source = nullptr)
+{
+    JsonOutline outline;
+    int line = 1;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    bool closed = false;
+    qsizetype elementStart = -1;
+    auto endElement = [&](qsizetype at) {
+        if (elementStart < 0)
+            return false;
+        outline.elements.append({ elementStart, at - elementStart });
+        elementStart = -1;
+        return true;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n') {
+            ++line;
+            if (source)
+                source->passed(i);
+        }
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (isJsonBlank(c))
+            continue;
+        if (closed || (depth == 0 && c != '['))
+            return {};
+        if (depth == 1 && elementStart < 0 && c != ']' && c != ',') {
+            elementStart = i;
+            outline.lines << line;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            if (--depth < 0)
+                return {};
+            if (depth == 0) {
+                // The end of the array: "[]" or after an element, never after a comma.
+                if (elementStart < 0 && !outline.elements.isEmpty())
+                    return {};
+                if (elementStart >= 0)
+                    endElement(i);
+                closed = true;
+            }
+        } else if (c == ',' && depth == 1) {
+            if (!endElement(i))
+                return {};
+        }
+    }
+    outline.ok = closed && !inString;
+    return outline;
+}
+
+// The question of one element of the array, or its problems.
+void takeJsonElement(
+    const QJsonValue &element, int line, OptionalColumns &columns, QuestionSink &sink)
+{
+    if (!element.isObject()) {
+        sink.problem(
+            { line, QStringLiteral("一道题要写成对象 {...} (a question must be an object)") });
+        return;
+    }
+    const QJsonObject object = element.toObject();
+    const OptionalColumns before = columns;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString column = columnOfHeader(it.key());
+        columns.explanation = columns.explanation || column == QLatin1String("explanation");
+        columns.source = columns.source || column == QLatin1String("source");
+    }
+    if (columns.explanation != before.explanation || columns.source != before.source)
+        sink.columns(columns);
+    QuestionText q;
+    q.line = line;
+    QStringList problems;
+    readJsonQuestion(object, q, problems);
+    for (const QString &problem : problems)
+        sink.problem({ line, problem });
+    if (problems.isEmpty())
+        sink.question(q);
+}
+
+} // namespace
+
+QuestionStream streamQuestionsCsv(QIODevice &file, QuestionSink &sink, int keep)
+{
+    QuestionStream stream;
+    const EncodingFinding found = findEncoding(file, keep);
+    stream.encoding = found.encoding;
+    stream.problems = found.problems;
+    stream.moreProblems = found.moreProblems;
+    if (!stream.problems.isEmpty())
+        return stream;
+    if (!file.seek(found.start))
+        return notReadable(file);
+
+    LineDecoder decoder(found.encoding);
+    QStringList columns;
+    bool haveHeader = false;
+    // The lines of one record: a quoted field may run over several.
+    QString record;
+    int recordLine = 0;
+    bool inQuotes = false;
+    // Reads the record's text; false when the file is refused.
+    auto take = [&]() {
+        const CsvReading csv = readCsv(record);
+        if (!csv.error.isEmpty()) {
+            stream.problems = { { recordLine + csv.errorLine - 1, csv.error } };
+            return false;
+        }
+        for (CsvRecord r : csv.records) {
+            // Rows with no content (a spreadsheet leaves them at the end, as
+            // bare commas) are no questions.
+            if (isBlank(r.fields))
+                continue;
+            r.line += recordLine - 1;
+            if (haveHeader) {
+                takeRecord(r, columns, sink);
+                continue;
+            }
+            columns = headerColumns(r, stream.problems);
+            if (!stream.problems.isEmpty())
+                return false;
+            haveHeader = true;
+            OptionalColumns optional;
+            optional.explanation = columns.contains(QStringLiteral("explanation"));
+            optional.source = columns.contains(QStringLiteral("source"));
+            sink.columns(optional);
+        }
+        record.clear();
+        return true;
+    };
+    for (int line = 1; !file.atEnd(); ++line) {
+        bool ok = false;
+        const QString text = decoder.decode(file.readLine(), &ok);
+        if (!ok) {
+            stream.problems = { { line, LineDecoder::problem() } };
+            return stream;
+        }
+        if (record.isEmpty())
+            recordLine = line;
+        record += text;
+        if (text.count(QLatin1Char('"')) % 2 == 1)
+            inQuotes = !inQuotes;
+        if (!inQuotes && !take())
+            return stream;
+    }
+    if (!record.isEmpty() && !take())
+        return stream;
+    if (!haveHeader) {
+        stream.problems.append(
+            { 0, QStringLiteral("文件是空的：第一行要写列名 (a header line is needed)") });
+    }
+    return stream;
+}
+
+QuestionStream streamQuestionsJson(QIODevice &file, QuestionSink &sink, int keep)
+{
+    QuestionStream stream;
+    const EncodingFinding found = findEncoding(file, keep);
+    stream.encoding = found.encoding;
+    stream.problems = found.problems;
+    stream.moreProblems = found.moreProblems;
+    if (!stream.problems.isEmpty())
+        return stream;
+    if (!file.seek(found.start))
+        return notReadable(file);
+    // UTF-8 as it is; GBK through one decoding (the JSON reader takes UTF-8).
+    FileText source(file, found.start);
+    QByteArray converted;
+    if (found.encoding == TextEncoding::Gbk) {
+        QString text;
+        LineDecoder decoder(found.encoding);
+        const QList<QByteArray> lines = source.bytes().split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            bool ok = false;
+            text += decoder.decode(lines.at(i), &ok);
+            if (!ok) {
+                stream.problems = { { int(i) + 1, LineDecoder::problem() } };
+                return stream;
+            }
+            if (i + 1 < lines.size())
+                text += QLatin1Char('\n');
+        }
+        converted = text.toUtf8();
+    }
+    const QByteArray &utf8 = found.encoding == TextEncoding::Gbk ? converted : source.bytes();
+
+    // A question at a time, each element read on its own; anything the
+    // outline does not take, or an element that is no JSON, is read as a
+    // whole for the reader's own words.
+    const JsonOutline outline
+        = outlineOf(utf8, found.encoding == TextEncoding::Gbk ? nullptr : &source);
+    source.restart();
+    OptionalColumns columns;
+    bool whole = !outline.ok;
+    qsizetype handed = 0;
+    for (; !whole && handed < outline.elements.size(); ++handed) {
+        const auto [start, length] = outline.elements.at(handed);
+        if (found.encoding != TextEncoding::Gbk)
+            source.passed(start);
+        QJsonParseError error;
+        const QJsonDocument one = QJsonDocument::fromJson(
+            QByteArray("[") + utf8.mid(start, length) + QByteArray("]"), &error);
+        if (error.error != QJsonParseError::NoError || one.array().size() != 1) {
+            whole = true;
+            break;
+        }
+        takeJsonElement(one.array().at(0), outline.lines.at(handed), columns, sink);
+    }
+    if (!whole)
+        return stream;
+
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError) {
-        file.problems.append({ lineAt(utf8, error.offset),
+        stream.problems.append({ lineAt(utf8, error.offset),
             QStringLiteral("不是正确的 JSON (%1)").arg(error.errorString()) });
-        return file;
+        return stream;
     }
     if (!document.isArray()) {
-        file.problems.append({ 1,
+        stream.problems.append({ 1,
             QStringLiteral(
                 "文件要写成题目的列表 [...] (the file must hold a list of questions)") });
-        return file;
+        return stream;
     }
+    // The outline refused what the reader takes: the rest of the elements
+    // from the whole.
     const QJsonArray array = document.array();
     const QVector<int> lines = elementLines(utf8);
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const int line = int(lines.value(i));
-        if (!array.at(i).isObject()) {
-            file.problems.append(
-                { line, QStringLiteral("一道题要写成对象 {...} (a question must be an object)") });
-            continue;
-        }
-        const QJsonObject object = array.at(i).toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            const QString column = columnOfHeader(it.key());
-            file.columns.explanation
-                = file.columns.explanation || column == QLatin1String("explanation");
-            file.columns.source = file.columns.source || column == QLatin1String("source");
-        }
-        QuestionText q;
-        q.line = line;
-        QStringList problems;
-        readJsonQuestion(object, q, problems);
-        for (const QString &problem : problems)
-            file.problems.append({ line, problem });
-        if (problems.isEmpty())
-            file.questions.append(q);
-    }
-    return file;
+    for (qsizetype i = handed; i < array.size(); ++i)
+        takeJsonElement(array.at(i), int(lines.value(i)), columns, sink);
+    return stream;
+}
+
+QuestionFile readQuestionsCsv(const QByteArray &bytes)
+{
+    return readWhole(bytes, &streamQuestionsCsv);
+}
+
+QuestionFile readQuestionsJson(const QByteArray &bytes)
+{
+    return readWhole(bytes, &streamQuestionsJson);
 }
 
 QByteArray writeQuestionsCsv(const QVector<QuestionText> &questions, OptionalColumns columns,

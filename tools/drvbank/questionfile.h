@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QVector>
+#include <climits>
+
+class QIODevice;
 
 // Reading and writing the open text format (docs/bank-format.md): CSV with a
 // header line or a JSON array of objects, one question each, in UTF-8 or GBK
@@ -23,6 +26,37 @@ struct QuestionFile
 enum class FileFormat { Csv, Json, Unknown };
 // By the file name's extension, ".csv" or ".json" in any letter case.
 FileFormat formatOfFile(const QString &fileName);
+
+// A file read a question at a time, so that its size does not decide the
+// memory: each question (and each problem of a row) is handed on in file
+// order as soon as it is read, and forgotten.
+class QuestionSink
+{
+public:
+    virtual ~QuestionSink() = default;
+    // The optional columns the file has: before the first question of a CSV
+    // file, and again before a JSON question that names one more.
+    virtual void columns(OptionalColumns columns) = 0;
+    virtual void question(const QuestionText &question) = 0;
+    // A row that could not be read as a question (fields, an unnamed column).
+    virtual void problem(const LineProblem &problem) = 0;
+};
+
+// What a streamed file said of itself. problems refuse the whole file (its
+// encoding, its header, its syntax); whatever was handed on before counts
+// for nothing then. The first `keep` are listed, the rest counted.
+struct QuestionStream
+{
+    TextEncoding encoding = TextEncoding::Utf8;
+    QVector<LineProblem> problems;
+    int moreProblems = 0;
+};
+
+// The file must be open and able to seek (it is read twice: once for its
+// encoding, once for its questions). A CSV file is read a record at a time;
+// a JSON file is held as its bytes and read a question at a time.
+QuestionStream streamQuestionsCsv(QIODevice &file, QuestionSink &sink, int keep = INT_MAX);
+QuestionStream streamQuestionsJson(QIODevice &file, QuestionSink &sink, int keep = INT_MAX);
 
 // A CSV file's rows with no content (bare commas, as a spreadsheet leaves
 // them at the end) are skipped like blank lines; so is a column without a

@@ -111,6 +111,17 @@ QString multipleAnswerProblem(const QString &answer)
         .arg(answer);
 }
 
+qsizetype labelTextLength(const QString &question, const std::array<QString, 4> &options,
+    int testType)
+{
+    qsizetype shown = question.size();
+    if (testType == 1 || testType == 3) {
+        for (const QString &option : options)
+            shown += option.size();
+    }
+    return shown;
+}
+
 QStringList rowProblems(const QuestionText &row, int position)
 {
     QStringList problems;
@@ -149,6 +160,15 @@ QStringList rowProblems(const QuestionText &row, int position)
                             .arg(QLatin1String(optionNames[i]));
         }
         checkText(optionNames[i], option, problems);
+    }
+
+    const qsizetype shown = labelTextLength(row.question, row.options, choice ? 1 : multiple ? 3 : 2);
+    if (shown > kQuestionTextShown) {
+        problems << QStringLiteral("question: 题目%1共 %2 个字，题目框最多显示约 %3 个字，"
+                                   "其余的显示不出来：请缩短 (too long)")
+                        .arg(choice || multiple ? QStringLiteral("和选项") : QString())
+                        .arg(shown)
+                        .arg(kQuestionTextShown);
     }
 
     const QString answer = canonicalAnswer(kind, row.answer);

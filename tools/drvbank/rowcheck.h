@@ -22,11 +22,23 @@ struct BankQuestion
     QString source;
 };
 
+// About the most characters of a question's text and options that the
+// question label of a window of the designed size shows at its smallest text
+// (a picture beside it leaves room for fewer); the rest is cut off. The
+// import refuses a longer question, and drvbank check names one in a bank.
+inline constexpr int kQuestionTextShown = 500;
+
+// The characters of a question the label shows: its text, and the options
+// of a choice or multiple-answer question (testType 1 or 3).
+qsizetype labelTextLength(const QString &question, const std::array<QString, 4> &options,
+    int testType);
+
 // What keeps a row from becoming a question the trainer can use, one text per
 // reason (empty when there is none), each in Chinese and beginning with the
 // column it is about ("answer: ..."). position is the row's place among the
 // questions of its file, from 1: the question's id. The kinds and answers
-// are taken in every form answerforms.h knows; an empty frequency is 0.
+// are taken in every form answerforms.h knows; an empty frequency is 0; the
+// question and its options hold at most kQuestionTextShown characters.
 QStringList rowProblems(const QuestionText &row, int position);
 
 // The question a sound row stores (rowProblems() empty): its kind and answer

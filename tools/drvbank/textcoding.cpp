@@ -1,5 +1,6 @@
 #include "textcoding.h"
 
+#include <QIODevice>
 #include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -34,9 +35,7 @@ bool decodeGb18030(const QList<QByteArray> &lines, DecodedText &result)
         QStringDecoder line(kGb18030, QStringConverter::Flag::Stateless);
         const QString decoded = line.decode(lines.at(i)); // decodes when it becomes a QString
         if (line.hasError()) {
-            result.problems.append({ int(i) + 1,
-                QStringLiteral("这一行既不是 UTF-8 也不是 GBK（GB18030）文本，读不出来 (text "
-                               "encoding)") });
+            result.problems.append({ int(i) + 1, LineDecoder::problem() });
             return false;
         }
     }
@@ -89,6 +88,73 @@ DecodedText decodeText(const QByteArray &bytes)
                            "encoding)") });
     }
     return result;
+}
+
+EncodingFinding findEncoding(QIODevice &file, int keep)
+{
+    EncodingFinding found;
+    const QByteArray start = file.peek(3);
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        found.problems.append({ 0,
+            QStringLiteral("这是 UTF-16 文本（电子表格程序的“Unicode 文本”），drvbank 读不了："
+                           "请另存为“CSV UTF-8”或“CSV（逗号分隔）” (text encoding)") });
+        return found;
+    }
+    const bool byteOrderMark = start.startsWith("\xEF\xBB\xBF");
+    found.start = byteOrderMark ? 3 : 0;
+    file.seek(file.pos() + found.start);
+    // The same judgement as decodeText's, line by line: a bad line's number
+    // is kept only while it may still be listed.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QVector<int> badLines;
+    int bad = 0;
+    int goodNonAscii = 0;
+    for (int line = 1; !file.atEnd(); ++line) {
+        const QByteArray bytes = file.readLine();
+        const QString decoded = decoder.decode(bytes); // decodes when it becomes a QString
+        if (decoder.hasError()) {
+            if (badLines.size() < keep)
+                badLines << line;
+            ++bad;
+        } else if (hasNonAscii(bytes)) {
+            ++goodNonAscii;
+        }
+        decoder.resetState();
+    }
+    if (bad == 0)
+        return found;
+    if (!byteOrderMark && bad >= goodNonAscii) {
+        found.encoding = TextEncoding::Gbk;
+        return found;
+    }
+    for (const int line : badLines) {
+        found.problems.append({ line,
+            QStringLiteral("这一行不是有效的 UTF-8 文本，而文件的其余部分是 UTF-8 (text "
+                           "encoding)") });
+    }
+    found.moreProblems = bad - int(badLines.size());
+    return found;
+}
+
+LineDecoder::LineDecoder(TextEncoding encoding)
+    : m_decoder(encoding == TextEncoding::Utf8 ? QStringDecoder(QStringDecoder::Utf8,
+                    QStringConverter::Flag::Stateless)
+                                               : QStringDecoder(kGb18030,
+                                                   QStringConverter::Flag::Stateless))
+{ }
+
+QString LineDecoder::decode(const QByteArray &line, bool *ok)
+{
+    const QString text = m_decoder.decode(line);
+    *ok = !m_decoder.hasError();
+    m_decoder.resetState();
+    return text;
+}
+
+QString LineDecoder::problem()
+{
+    return QStringLiteral(
+        "这一行既不是 UTF-8 也不是 GBK（GB18030）文本，读不出来 (text encoding)");
 }
 
 QByteArray encodeText(const QString &text, TextEncoding encoding)

@@ -281,6 +281,11 @@ void TFrmQZMN2::FormShow()
     const ExamRules rules = examRules(info);
     setWindowTitle(examWindowTitle(info));
     lblTimeout->setText(rules.duration());
+    // As wide as its first caption ("45:00", or "1:30:00" for an exam of
+    // an hour and more), centred in its box as designed.
+    const int width = lblTimeout->sizeHint().width();
+    lblTimeout->setGeometry((GroupBox3->width() - width) / 2, lblTimeout->y(), width,
+        lblTimeout->height());
     // An exam starts only on cleared answers and a new paper. When either
     // fails, nothing of the exam before stays on the window (its card and
     // marks, which handing in would score and record again): the window is

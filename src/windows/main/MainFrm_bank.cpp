@@ -31,7 +31,7 @@ void TFrmMain::switchBank(const QString &path)
                 QStringLiteral("取消")))
             return;
         if (lock.holderConfirmed() || lock.takeOver(bank) == BankLock::Result::HeldByOther)
-            throw BankError(bankHeldText(bank, lock.holder()));
+            throw BankError(bankHeldText(bank, lock.holder(), HeldWhen::Switching));
     }
     setBankFile(bank);
     FormShow();

@@ -160,6 +160,7 @@ private slots:
     void switchToNoBank();
     void switchToAHeldBank();
     void switchToABankLockedElsewhere();
+    void controlCharactersStayOffScreen();
 };
 
 void TestBanks::cleanup()
@@ -583,6 +584,9 @@ void TestBanks::switchToAHeldBank()
     } catch (const std::exception &error) {
         QVERIFY2(QString::fromUtf8(error.what()).contains("正在被另一个运行中的本程序使用"),
             error.what());
+        // The program runs on: it is not to be started again.
+        QVERIFY2(!QString::fromUtf8(error.what()).contains("启动"), error.what());
+        QVERIFY2(QString::fromUtf8(error.what()).contains("选择另一个题库"), error.what());
     }
     QCOMPARE(BankFilePath(), dir.bankPath());
     QCOMPARE(programBankLock().bank(), dir.bankPath());
@@ -616,6 +620,32 @@ void TestBanks::switchToABankLockedElsewhere()
     QCOMPARE(asked.size(), 2);
     QVERIFY2(asked.first().contains("另一台电脑"), qPrintable(asked.first()));
     programBankLock().release();
+}
+
+// A file name with a line break is one line of the bank list, and a title
+// with a control character is no title: the list, the title line and the
+// window title show the designed subject words.
+void TestBanks::controlCharactersStayOffScreen()
+{
+    BankDir dir;
+    createBank(dir.path(), sampleRows(30));
+    setBankInfo(dir.bankPath(), { { "title", QString("科目\n二") }, { "classes", QString("C1\x01") } });
+    QVERIFY(QFile::copy(dir.bankPath(), QDir(dir.path()).filePath("two\nlines.db")));
+    startProgram();
+    QStringList items;
+    whenModal(FrmQHTK, [&] {
+        for (int i = 0; i < FrmQHTK->lstBank->count(); ++i)
+            items << FrmQHTK->lstBank->item(i)->text();
+        FrmQHTK->btnCancel->click();
+    });
+    FrmMain->sbtnBank->click();
+    QCOMPARE(items,
+        QStringList({ "科目一（30题）  drv2013.db（当前）", QString("科目一（30题）  two\uFFFDlines.db") }));
+    for (const QString &shown : { FrmMain->windowTitle(), FrmMain->lblTiku->text() }) {
+        QVERIFY2(!shown.contains("二") && !shown.contains(QChar(1)), qPrintable(shown));
+        QVERIFY2(shown.contains("科目一"), qPrintable(shown));
+    }
+    QVERIFY(FrmMain->lblTiku->text().contains("C1、C2、C3、C4、C5"));
 }
 
 QTEST_MAIN(TestBanks)

@@ -113,6 +113,8 @@ private slots:
     void scores_data();
     void scores();
     void countdown();
+    void countdownByLength_data();
+    void countdownByLength();
     void continueKeepsTime();
     void timeOutWithConfirmationOpen();
     void confirmationClosedOtherwise();
@@ -696,6 +698,46 @@ void TestExam::countdown()
     QCOMPARE(log.messages, QStringList { examResultText(1) });
     QVERIFY(!exam()->isVisible());
     QVERIFY(!exam()->tmTimeout->isActive());
+    QVERIFY(log.errors.isEmpty());
+}
+
+void TestExam::countdownByLength_data()
+{
+    QTest::addColumn<QString>("minutes"); // examMinutes; empty: no tb_info
+    QTest::addColumn<QStringList>("captions"); // the start, and after each of two ticks
+    QTest::newRow("the described 45") << QString() << QStringList { "45:00", "44:59", "44:58" };
+    QTest::newRow("1 minute") << "1" << QStringList { "01:00", "00:59", "00:58" };
+    QTest::newRow("60 minutes") << "60" << QStringList { "1:00:00", "59:59", "59:58" };
+    QTest::newRow("120 minutes") << "120" << QStringList { "2:00:00", "1:59:59", "1:59:58" };
+}
+
+// An exam of an hour or more counts down with its hours, in a label as wide
+// as its first caption and centred in its box; the described exam's label
+// is placed and captioned as designed.
+void TestExam::countdownByLength()
+{
+    QFETCH(QString, minutes);
+    QFETCH(QStringList, captions);
+    BankDir dir;
+    createBank(dir.path(), sampleRows(120));
+    if (!minutes.isEmpty())
+        setBankInfo(dir.bankPath(), { { "examMinutes", minutes } });
+    MessageLog log;
+    startProgram();
+    const QRect designed = exam()->lblTimeout->geometry();
+    ::startExam();
+    QLabel *clock = exam()->lblTimeout;
+    QCOMPARE(clock->text(), captions.at(0));
+    const int wide = clock->fontMetrics().horizontalAdvance(captions.at(0));
+    QVERIFY2(clock->width() >= wide, qPrintable(QString::number(clock->width())));
+    QVERIFY(clock->parentWidget()->rect().contains(clock->geometry()));
+    QVERIFY(qAbs(clock->geometry().center().x() - clock->parentWidget()->width() / 2) <= 1);
+    if (minutes.isEmpty())
+        QCOMPARE(clock->geometry(), designed);
+    for (int tick = 1; tick < captions.size(); ++tick) {
+        exam()->tmTimeoutTimer();
+        QCOMPARE(clock->text(), captions.at(tick));
+    }
     QVERIFY(log.errors.isEmpty());
 }
 
