@@ -14,6 +14,7 @@
 #include "platform/questionlabel.h"
 #include "program.h"
 #include "testbank.h"
+#include "translation.h"
 #include "windows/exam/ExamCard.h"
 #include "windows/exam/QZMNFrm1.h"
 #include "windows/exam/QZMNFrm2.h"
@@ -84,6 +85,7 @@ class TestRecordTables : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cleanup();
     void hostileTables_data();
     void hostileTables();
@@ -91,6 +93,12 @@ private slots:
     void failedClearingOpensNoExam_data();
     void failedClearingOpensNoExam();
 };
+
+void TestRecordTables::initTestCase()
+{
+    // drvbank check's findings asserted below are the English ones.
+    useLanguageOf(QLocale(QLocale::English));
+}
 
 void TestRecordTables::cleanup()
 {
