@@ -35,44 +35,6 @@ Exit status: 0 when the bank is sound (notes allowed), 1 when it has problems,
 </translation>
     </message>
     <message>
-        <source>用法：drvbank import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]
-
-用开放的文字格式建一个新题库：UTF-8（带不带字节顺序标记都行），或者文件不是 UTF-8
-时按 GBK（GB18030），电子表格程序存的 CSV 就是这样；题库里是代码页 936；一行一道题。
-列名用英文（id, chapter, kind, question, optionA-D, answer, frequency, picture,
-explanation, source）或中文（序号/编号, 章节, 题型, 题目/试题, 选项A-D 或 A-D,
-答案/正确答案, 频率, 图片, 解析, 出处）。题型 choice, truefalse, multiple 或 单选、
-判断、多选；答案 A-D 大小写都行，对/错/正确/错误/√/×/T/F，多选写成
-ABD、A,B,D 或 A、B、D；没有内容的行跳过。可选的 explanation（解析）和 source（出处）
-两列也进题库。训练程序用不了的每一行、缺少的每一张图片都连同行号和列列出来；这时
-什么也不写。用 --pictures 时，每道图片题的文件 文件夹/&lt;图片&gt;.JPEG（或 .jpeg、.jpg、
-.png，字母大小写不限）由和导入图片窗口相同的程序存进题库。用 --info 时，规则.csv
-（name,value 行）里的规则和说明成为题库的 tb_info 表。新题库完整时才替换题库文件。
-
-退出状态：成功为 0，输入被拒绝或读写不了时为 1，用法错误时为 2。
-</source>
-        <translation>Usage: drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
-
-Builds a new bank from the open text format: UTF-8 (with or without a byte order
-mark) or, when the file is not UTF-8, GBK (GB18030), as spreadsheet programs
-save CSV; code page 936 in the bank; one question per row. Column names in
-English (id, chapter, kind, question, optionA-D, answer, frequency, picture,
-explanation, source) or in Chinese (序号/编号, 章节, 题型, 题目/试题, 选项A-D or
-A-D, 答案/正确答案, 频率, 图片, 解析, 出处). Kinds choice, truefalse, multiple or
-单选, 判断, 多选; answers A-D in either case, 对/错/正确/错误/√/×/T/F,
-letters like ABD, A,B,D or A、B、D; rows with no content are skipped. The optional columns explanation and source go into the bank.
-Every row the trainer could not use and every missing picture is listed with
-its line and column; then nothing is written. With --pictures, each picture
-question&apos;s file DIR/&lt;picture&gt;.JPEG (or .jpeg, .jpg, .png in any letter case) is
-stored in the bank by the same routine as the import window&apos;s. With --info, the
-bank gets the rules and facts of INFO.csv (name,value lines) as its tb_info
-table. BANK is replaced only when the new bank is complete.
-
-Exit status: 0 on success, 1 when the input is refused or cannot be read or
-written, 2 on a usage error.
-</translation>
-    </message>
-    <message>
         <source>用法：drvbank export 题库 -o 文件.csv|文件.json [--pictures 文件夹] [--info 规则.csv]
                      [--encoding utf-8|gbk]
 
@@ -187,50 +149,6 @@ A bank to start from: drvbank template DIR, or the files in %2
         <translation>
 The text format: %1
 A bank to start from: drvbank template DIR
-</translation>
-    </message>
-    <message>
-        <source>用法：drvbank 命令 ...
-
-训练程序题库（drv2013.db）的工具。
-
-命令：
-  check [题库]
-      报告题库里会让训练程序出错的地方
-  import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]
-      用开放的文字格式（电子表格的 CSV）建题库
-  export 题库 -o 文件.csv|文件.json [--pictures 文件夹] [--info 规则.csv]
-         [--encoding utf-8|gbk]
-      把题库写成开放的文字格式
-  template 文件夹 [--encoding utf-8|gbk] [--headers en|zh]
-      把起步用的题目文件、它的图片和规则写进文件夹
-  rules 题库 [名称=值 ...]
-      显示或设置题库的规则和说明（tb_info）
-  clean 题库
-      删掉学员的作答、考试和错题本，题目不动
-
-drvbank 命令 --help 说明一个命令。
-</source>
-        <translation>Usage: drvbank COMMAND ...
-
-Tools for the trainer&apos;s question bank (drv2013.db).
-
-Commands:
-  check [BANK]
-      report what would make the trainer misbehave on a bank
-  import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
-      build a bank from the open text format (a spreadsheet&apos;s CSV)
-  export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
-         [--encoding utf-8|gbk]
-      write a bank in the open text format
-  template DIR [--encoding utf-8|gbk] [--headers en|zh]
-      write a starter question file, its picture and rules into DIR
-  rules BANK [NAME=VALUE ...]
-      show or set a bank&apos;s rules and facts (tb_info)
-  clean BANK
-      remove the learners&apos; answers, exams and wrong-question book; the questions stay
-
-drvbank COMMAND --help describes a command.
 </translation>
     </message>
     <message>
@@ -423,10 +341,6 @@ drvbank COMMAND --help describes a command.
         <translation>tb_info: %1; the trainer does without it</translation>
     </message>
     <message>
-        <source>tb_info：passScore %1 比满分的 %2 分还多；没有哪场考试能及格</source>
-        <translation>tb_info: passScore %1 is more than the %2 points of a full paper; no exam can be passed</translation>
-    </message>
-    <message>
         <source>第 %1 章（%2）</source>
         <translation>chapter %1 (%2)</translation>
     </message>
@@ -601,6 +515,96 @@ drvbank COMMAND --help describes a command.
     <message>
         <source>，%1 张图片</source>
         <translation>, %1 pictures</translation>
+    </message>
+    <message>
+        <source>用法：drvbank import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]
+                     [--replace-records]
+
+用开放的文字格式建一个新题库：UTF-8（带不带字节顺序标记都行），或者文件不是 UTF-8
+时按 GBK（GB18030），电子表格程序存的 CSV 就是这样；题库里是代码页 936；一行一道题。
+列名用英文（id, chapter, kind, question, optionA-D, answer, frequency, picture,
+explanation, source）或中文（序号/编号, 章节, 题型, 题目/试题, 选项A-D 或 A-D,
+答案/正确答案, 频率, 图片, 解析, 出处）。题型 choice, truefalse, multiple 或 单选、
+判断、多选；答案 A-D 大小写都行，对/错/正确/错误/√/×/T/F，多选写成
+ABD、A,B,D 或 A、B、D；没有内容的行跳过。可选的 explanation（解析）和 source（出处）
+两列也进题库。训练程序用不了的每一行、缺少的每一张图片都连同行号和列列出来；这时
+什么也不写。用 --pictures 时，每道图片题的文件 文件夹/&lt;图片&gt;.JPEG（或 .jpeg、.jpg、
+.png，字母大小写不限）由和导入图片窗口相同的程序存进题库。用 --info 时，规则.csv
+（name,value 行）里的规则和说明成为题库的 tb_info 表。新题库完整时才替换题库文件，
+训练程序正在使用它时从不替换；题库里有学员的学习记录（作答、考试、错题本）时，只有
+加上 --replace-records 才替换：新题库里没有这些记录。
+
+退出状态：成功为 0，输入被拒绝或读写不了时为 1，用法错误时为 2。
+</source>
+        <translation>Usage: drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
+                     [--replace-records]
+
+Builds a new bank from the open text format: UTF-8 (with or without a byte order
+mark) or, when the file is not UTF-8, GBK (GB18030), as spreadsheet programs
+save CSV; code page 936 in the bank; one question per row. Column names in
+English (id, chapter, kind, question, optionA-D, answer, frequency, picture,
+explanation, source) or in Chinese (序号/编号, 章节, 题型, 题目/试题, 选项A-D or
+A-D, 答案/正确答案, 频率, 图片, 解析, 出处). Kinds choice, truefalse, multiple or
+单选, 判断, 多选; answers A-D in either case, 对/错/正确/错误/√/×/T/F,
+letters like ABD, A,B,D or A、B、D; rows with no content are skipped. The optional columns explanation and source go into the bank.
+Every row the trainer could not use and every missing picture is listed with
+its line and column; then nothing is written. With --pictures, each picture
+question&apos;s file DIR/&lt;picture&gt;.JPEG (or .jpeg, .jpg, .png in any letter case) is
+stored in the bank by the same routine as the import window&apos;s. With --info, the
+bank gets the rules and facts of INFO.csv (name,value lines) as its tb_info
+table. BANK is replaced only when the new bank is complete, never while a trainer
+works on it, and, when it holds a learner&apos;s record (answers, exams, the
+wrong-question book), only with --replace-records: the new bank has none.
+
+Exit status: 0 on success, 1 when the input is refused or cannot be read or
+written, 2 on a usage error.
+</translation>
+    </message>
+    <message>
+        <source>用法：drvbank 命令 ...
+
+训练程序题库（drv2013.db）的工具。
+
+命令：
+  check [题库]
+      报告题库里会让训练程序出错的地方
+  import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]
+         [--replace-records]
+      用开放的文字格式（电子表格的 CSV）建题库
+  export 题库 -o 文件.csv|文件.json [--pictures 文件夹] [--info 规则.csv]
+         [--encoding utf-8|gbk]
+      把题库写成开放的文字格式
+  template 文件夹 [--encoding utf-8|gbk] [--headers en|zh]
+      把起步用的题目文件、它的图片和规则写进文件夹
+  rules 题库 [名称=值 ...]
+      显示或设置题库的规则和说明（tb_info）
+  clean 题库
+      删掉学员的作答、考试和错题本，题目不动
+
+drvbank 命令 --help 说明一个命令。
+</source>
+        <translation>Usage: drvbank COMMAND ...
+
+Tools for the trainer&apos;s question bank (drv2013.db).
+
+Commands:
+  check [BANK]
+      report what would make the trainer misbehave on a bank
+  import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
+         [--replace-records]
+      build a bank from the open text format (a spreadsheet&apos;s CSV)
+  export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
+         [--encoding utf-8|gbk]
+      write a bank in the open text format
+  template DIR [--encoding utf-8|gbk] [--headers en|zh]
+      write a starter question file, its picture and rules into DIR
+  rules BANK [NAME=VALUE ...]
+      show or set a bank&apos;s rules and facts (tb_info)
+  clean BANK
+      remove the learners&apos; answers, exams and wrong-question book; the questions stay
+
+drvbank COMMAND --help describes a command.
+</translation>
     </message>
 </context>
 </TS>
