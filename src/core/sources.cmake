@@ -27,6 +27,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/memorymodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/memorymodel.h
     ${CMAKE_CURRENT_LIST_DIR}/modetext.h
+    ${CMAKE_CURRENT_LIST_DIR}/nextquestion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/nextquestion.h
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
     ${CMAKE_CURRENT_LIST_DIR}/pictureimport.cpp
