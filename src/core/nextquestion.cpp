@@ -16,25 +16,30 @@ double recallOn(const MemoryParameters &p, const QuestionMemory &q, QDate today,
 } // namespace
 
 int nextQuestionIndex(const MemoryParameters &p, const QVector<QuestionMemory> &questions,
-    QDate today, int previousId)
+    QDate today, int previousId, bool newFirst)
 {
-    // Weaker: a lower recall chance `ahead` days on, then a lower stability
-    // (forgotten sooner), then earlier in the bank.
-    const auto weaker = [&](int i, int than, int ahead) {
-        if (than < 0)
-            return true;
-        const double ri = recallOn(p, questions[i], today, ahead);
-        const double rt = recallOn(p, questions[than], today, ahead);
-        return ri != rt ? ri < rt
-                        : questions[i].memory.stability < questions[than].memory.stability;
-    };
     struct Coverage
     {
         int known = 0, all = 0, firstNew = -1;
     };
     QHash<int, Coverage> chapters;
     QVector<int> chapterOrder;
-    int weakestDue = -1, weakestKnown = -1;
+    // The weakest: the lowest recall chance (today for the due, tomorrow for
+    // the rest: the one forgotten first), then the lowest stability, then
+    // the first in the bank.
+    struct Weakest
+    {
+        int index = -1;
+        double recall = 2, stability = 0;
+        void offer(int i, double r, double s)
+        {
+            if (index < 0 || r < recall || (r == recall && s < stability)) {
+                index = i;
+                recall = r;
+                stability = s;
+            }
+        }
+    } due, known;
     for (int i = 0; i < questions.size(); ++i) {
         const QuestionMemory &q = questions[i];
         auto found = chapters.find(q.chapter);
@@ -52,14 +57,13 @@ int nextQuestionIndex(const MemoryParameters &p, const QVector<QuestionMemory> &
                 found->firstNew = i;
             continue;
         }
-        if (recallOn(p, q, today, 0) < p.targetRecall && weaker(i, weakestDue, 0))
-            weakestDue = i;
-        // Among questions not yet due, the one that will be forgotten first.
-        if (weaker(i, weakestKnown, 1))
-            weakestKnown = i;
+        const double today0 = recallOn(p, q, today, 0);
+        if (today0 < p.targetRecall)
+            due.offer(i, today0, q.memory.stability);
+        known.offer(i, recallOn(p, q, today, 1), q.memory.stability);
     }
-    if (weakestDue >= 0)
-        return weakestDue;
+    if (due.index >= 0 && !newFirst)
+        return due.index;
     int chosen = -1;
     double leastCovered = std::numeric_limits<double>::max();
     for (int chapter : chapterOrder) {
@@ -72,7 +76,9 @@ int nextQuestionIndex(const MemoryParameters &p, const QVector<QuestionMemory> &
     }
     if (chosen >= 0)
         return chosen;
-    if (weakestKnown >= 0)
-        return weakestKnown;
+    if (due.index >= 0)
+        return due.index;
+    if (known.index >= 0)
+        return known.index;
     return questions.isEmpty() ? -1 : 0;
 }

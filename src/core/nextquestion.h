@@ -22,6 +22,7 @@ struct QuestionMemory
 };
 
 // The index in questions of the next question to ask, or -1 for an empty
-// bank. A last answer dated after today counts as today's.
+// bank. A last answer dated after today counts as today's. newFirst: a new
+// question before the due ones (today's plan still asks for new questions).
 int nextQuestionIndex(const MemoryParameters &p, const QVector<QuestionMemory> &questions,
-    QDate today, int previousId);
+    QDate today, int previousId, bool newFirst = false);

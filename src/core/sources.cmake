@@ -24,6 +24,8 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.h
     ${CMAKE_CURRENT_LIST_DIR}/maker.h
+    ${CMAKE_CURRENT_LIST_DIR}/memoryfit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/memoryfit.h
     ${CMAKE_CURRENT_LIST_DIR}/memorymodel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/memorymodel.h
     ${CMAKE_CURRENT_LIST_DIR}/modetext.h
