@@ -18,7 +18,7 @@ DEB_PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev 
                 speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
                 qt6-l10n-tools qt6-tools-dev
 
-.PHONY: deps configure build run demobank test test-sanitize test-fuzz bench bench-import screenshot install package clean
+.PHONY: deps configure build run demobank test test-sanitize test-fuzz bench bench-import simulate screenshot install package clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -121,6 +121,13 @@ bench: build
 ROWS ?= 1000000
 bench-import: build
 	bench/importmemory.sh $(BUILD)/tools/drvbank/drvbank $(ROWS)
+
+# Simulated learners practise the real-world bank (DRV_REALBANK_DIR names
+# another place) for 30 days in each way of practising: the answers each way
+# needs to a true 90 % chance of passing, and the readiness figure against
+# their exams. Its last line says which targets are met. Not part of `make test`.
+simulate: build
+	$(BUILD)/bench/drvsimulate
 
 # make install PREFIX=~/.local (default /usr/local); DESTDIR stages the tree.
 PREFIX ?= /usr/local

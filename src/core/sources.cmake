@@ -24,7 +24,13 @@ list(APPEND DRV_BASE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/launchfolder.h
     ${CMAKE_CURRENT_LIST_DIR}/maker.h
+    ${CMAKE_CURRENT_LIST_DIR}/memoryfit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/memoryfit.h
+    ${CMAKE_CURRENT_LIST_DIR}/memorymodel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/memorymodel.h
     ${CMAKE_CURRENT_LIST_DIR}/modetext.h
+    ${CMAKE_CURRENT_LIST_DIR}/nextquestion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/nextquestion.h
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picturedata.h
     ${CMAKE_CURRENT_LIST_DIR}/pictureimport.cpp
