@@ -103,9 +103,11 @@ double predictedChance(
             chances.append(std::max(firstTry, guess));
             continue;
         }
+        // Recall a day on at least: the model says nothing of the hours after
+        // an answer, and a question just answered wrong is not known.
         const Memory m = replayMemory(p, answers);
-        chances.append(std::max(
-            guess, recallChance(p, double(answers.last().day.daysTo(examDay)), m.stability)));
+        const qint64 days = std::max<qint64>(1, answers.last().day.daysTo(examDay));
+        chances.append(std::max(guess, recallChance(p, double(days), m.stability)));
     }
     return paperPassChance(chances);
 }
