@@ -68,6 +68,8 @@ private slots:
     void habits_data();
     void habits();
     void teachersGbkFilePractised();
+    void trueFalseWrittenAsChoice_data();
+    void trueFalseWrittenAsChoice();
     void everyProblemAtOnce();
     void templateImportsSound_data();
     void templateImportsSound();
@@ -233,6 +235,61 @@ void TestSpreadsheet::teachersGbkFilePractised()
         FrmMain->btnNext->click();
     }
     QCOMPARE(log.errors, QStringList());
+}
+
+void TestSpreadsheet::trueFalseWrittenAsChoice_data()
+{
+    QTest::addColumn<QByteArray>("options"); // optionA to optionD as written
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("testType"); // as stored; 0: the row is refused
+    QTest::addColumn<QString>("stored"); // the answer as stored
+
+    QTest::newRow("正确/错误, A") << QByteArray("正确,错误,,") << QByteArray("A") << 2 << "对";
+    QTest::newRow("正确/错误, b") << QByteArray("正确,错误,,") << QByteArray("b") << 2 << "错";
+    QTest::newRow("对/错, B") << QByteArray("对,错,,") << QByteArray("B") << 2 << "错";
+    QTest::newRow("√/×, A") << QByteArray("√,×,,") << QByteArray("A") << 2 << "对";
+    QTest::newRow("错误/正确, A") << QByteArray("错误,正确,,") << QByteArray("A") << 2 << "错";
+    QTest::newRow("blanks around") << QByteArray(" 正确 ,错误 ,,") << QByteArray("A") << 2 << "对";
+    QTest::newRow("answer 对") << QByteArray("正确,错误,,") << QByteArray("对") << 2 << "对";
+    // Two more options: a choice question after all.
+    QTest::newRow("four options") << QByteArray("正确,错误,不一定,无法判断") << QByteArray("A") << 1
+                                  << "A";
+    QTest::newRow("answer C") << QByteArray("正确,错误,,") << QByteArray("C") << 0 << "";
+}
+
+// A public bank writes its true/false questions as choice questions with the
+// options 正确 and 错误: each is stored as the true/false question it is,
+// and the import says how many it read so.
+void TestSpreadsheet::trueFalseWrittenAsChoice()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, testType);
+    QFETCH(QString, stored);
+    const QByteArray sound = ",1,choice,驾驶机动车在道路上行驶，应当遵守哪些规定？,左侧,右侧,中间,"
+                             "任意,B,1,,\n";
+    writeFile(path("rows.csv"),
+        kHeader + sound + ",1,choice,饮酒后不得驾驶机动车。," + options + "," + answer + ",1,,\n");
+    const Run run = drvbank({ "import", path("rows.csv"), "-o", path("b.db") });
+    if (testType == 0) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(path("rows.csv") + ":3: answer: “C”"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(path("b.db")));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QString counted = path("b.db")
+        + ": 1 choice questions with only the options 正确 and 错误 (or 对 and 错, √ and ×) "
+          "were read as true/false questions\n";
+    QVERIFY2(run.out == (testType == 2 ? counted : QString()) + path("b.db") + ": 2 questions\n",
+        qPrintable(run.out));
+    const QString bank = path("b.db");
+    QCOMPARE(::stored(bank, 1, "testType"), QStringLiteral("1"));
+    QCOMPARE(::stored(bank, 2, "testType"), QString::number(testType));
+    QCOMPARE(::stored(bank, 2, "Answer"), stored);
+    QCOMPARE(::stored(bank, 2, "optionA").isEmpty(), testType == 2);
+    QCOMPARE(::stored(bank, 2, "optionC").isEmpty(), testType == 2);
+    QCOMPARE(drvbank({ "check", bank }).exitCode, 0);
 }
 
 // A file with several faults is refused with all of them, each at its line

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -35,6 +37,24 @@ namespace {
 
 // Refused rows are listed up to this many; the rest are counted.
 constexpr int kMaxListedProblems = 50;
+// The lines a kind of problem names in the summary by kind.
+constexpr int kLinesOfAKind = 5;
+
+// One kind of problem among a file's rows: the problems that read alike but
+// for the values they quote and the numbers in them.
+struct ProblemKind
+{
+    QString example; // the first problem of the kind, as listed
+    int count = 0;
+    QVector<int> lines; // the first kLinesOfAKind lines with it
+};
+
+QString kindOfProblem(const QString &text)
+{
+    static const QRegularExpression quoted(QStringLiteral("“[^”]*”"));
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    return QString(text).replace(quoted, QStringLiteral("“”")).replace(digits, "#");
+}
 
 QString lineOf(const QString &file, const LineProblem &problem)
 {
@@ -208,9 +228,12 @@ public:
             m_builder->addColumns(columns);
     }
 
-    void question(const QuestionText &row) override
+    void question(const QuestionText &written) override
     {
         const int position = ++m_questions;
+        QuestionText row = written;
+        if (takeChoiceAsTrueFalse(row))
+            ++m_trueFalseChoices;
         const QStringList why = rowProblems(row, position);
         for (const QString &text : why)
             problem({ row.line, text });
@@ -227,13 +250,28 @@ public:
         if (m_kept.size() < kMaxListedProblems)
             m_kept.append(problem);
         ++m_problems;
+        const QString key = kindOfProblem(problem.text);
+        auto found = m_kindAt.constFind(key);
+        if (found == m_kindAt.constEnd()) {
+            found = m_kindAt.insert(key, int(m_kinds.size()));
+            m_kinds.append({ problem.text, 0, {} });
+        }
+        ProblemKind &kind = m_kinds[*found];
+        ++kind.count;
+        if (kind.lines.size() < kLinesOfAKind && !kind.lines.contains(problem.line))
+            kind.lines.append(problem.line);
         // Nothing will be written: the bank so far goes.
         m_builder.reset();
     }
 
     int questions() const { return m_questions; }
     int problems() const { return m_problems; }
+    // Choice rows with only the options 正确 and 错误 (or the like), read as
+    // the true/false questions they are.
+    int trueFalseChoices() const { return m_trueFalseChoices; }
     const QVector<LineProblem> &kept() const { return m_kept; }
+    // The rows' problems by kind, in the order each kind first came.
+    const QVector<ProblemKind> &kinds() const { return m_kinds; }
     // Why the bank could not be written, when no row was refused.
     const QString &buildError() const { return m_buildError; }
     BankBuilder *builder() { return m_builder.get(); }
@@ -262,7 +300,10 @@ private:
     QString m_buildError;
     int m_questions = 0;
     int m_problems = 0;
+    int m_trueFalseChoices = 0;
     QVector<LineProblem> m_kept;
+    QVector<ProblemKind> m_kinds;
+    QHash<QString, int> m_kindAt; // kindOfProblem() to its place in m_kinds
 };
 
 void listProblems(const QString &file, const QVector<LineProblem> &problems, int count,
@@ -277,6 +318,26 @@ void listProblems(const QString &file, const QVector<LineProblem> &problems, int
             << count - kMaxListedProblems << " more)\n";
     err << "drvbank: 共 " << count + infoProblems.size()
         << " 处问题，什么也没有写 (nothing written)\n";
+}
+
+// When the listing stops short, which fault hits how many rows: each kind
+// with its count and its first lines, the most frequent first.
+void listKinds(const QString &file, QVector<ProblemKind> kinds, QTextStream &err)
+{
+    std::stable_sort(kinds.begin(), kinds.end(),
+        [](const ProblemKind &a, const ProblemKind &b) { return a.count > b.count; });
+    err << "drvbank: " << Drvbank::tr("问题按种类（处数、最先的几行）：") << '\n';
+    for (const ProblemKind &kind : kinds) {
+        QStringList lines;
+        for (const int line : kind.lines)
+            lines << QString::number(line);
+        err << file << ": "
+            << Drvbank::tr("%1 处，第 %2 行%3：%4")
+                   .arg(kind.count)
+                   .arg(lines.join(QStringLiteral(", ")),
+                       kind.count > kind.lines.size() ? Drvbank::tr("等") : QString(), kind.example)
+            << '\n';
+    }
 }
 
 } // namespace
@@ -343,6 +404,8 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     }
     if (count > 0 || !info.problems.isEmpty()) {
         listProblems(input, problems, count, info.problems, arguments.info, err);
+        if (read.problems.isEmpty() && count > kMaxListedProblems)
+            listKinds(input, sink.kinds(), err);
         return 1;
     }
 
@@ -357,6 +420,12 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
             throw BankError(QStringLiteral("No question was written"));
         const BuildResult built
             = sink.builder()->finish(info.values, pictures ? &*pictures : nullptr);
+        if (sink.trueFalseChoices() > 0)
+            out << arguments.output << ": "
+                << Drvbank::tr("其中 %1 道选择题只有“正确”“错误”两个选项（或“对”“错”、“√”“×”），"
+                               "按判断题读入")
+                       .arg(sink.trueFalseChoices())
+                << '\n';
         QString summary = Drvbank::tr("%1 道题").arg(built.questions);
         if (pictures)
             summary += Drvbank::tr("，%1 张图片").arg(built.pictures);

@@ -213,6 +213,30 @@ QStringList rowProblems(const QuestionText &row, int position)
     return problems;
 }
 
+bool takeChoiceAsTrueFalse(QuestionText &row)
+{
+    if (canonicalKind(row.kind) != QLatin1String(kKindChoice) || !row.options[2].isEmpty()
+        || !row.options[3].isEmpty())
+        return false;
+    static const QStringList right
+        = { QStringLiteral("正确"), QStringLiteral("对"), QStringLiteral("√") };
+    static const QStringList wrong
+        = { QStringLiteral("错误"), QStringLiteral("错"), QStringLiteral("×") };
+    const QString a = row.options[0].trimmed(), b = row.options[1].trimmed();
+    const bool rightFirst = right.contains(a) && wrong.indexOf(b) == right.indexOf(a);
+    const bool wrongFirst = wrong.contains(a) && right.indexOf(b) == wrong.indexOf(a);
+    if (!rightFirst && !wrongFirst)
+        return false;
+    const QString letter = canonicalAnswer(QLatin1String(kKindChoice), row.answer);
+    if (letter == QLatin1String("A"))
+        row.answer = a;
+    else if (letter == QLatin1String("B"))
+        row.answer = b;
+    row.kind = QLatin1String(kKindTrueFalse);
+    row.options = {};
+    return true;
+}
+
 BankQuestion bankQuestion(const QuestionText &row, int position)
 {
     BankQuestion q;

@@ -606,5 +606,21 @@ Commands:
 drvbank COMMAND --help describes a command.
 </translation>
     </message>
+    <message>
+        <source>问题按种类（处数、最先的几行）：</source>
+        <translation>problems by kind (how many, the first lines):</translation>
+    </message>
+    <message>
+        <source>%1 处，第 %2 行%3：%4</source>
+        <translation>%1 times, lines %2%3: %4</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <source>其中 %1 道选择题只有“正确”“错误”两个选项（或“对”“错”、“√”“×”），按判断题读入</source>
+        <translation>%1 choice questions with only the options 正确 and 错误 (or 对 and 错, √ and ×) were read as true/false questions</translation>
+    </message>
 </context>
 </TS>
