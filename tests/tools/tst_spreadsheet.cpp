@@ -71,6 +71,7 @@ private slots:
     void trueFalseWrittenAsChoice_data();
     void trueFalseWrittenAsChoice();
     void everyProblemAtOnce();
+    void rejectsMendedAndImportedAgain();
     void templateImportsSound_data();
     void templateImportsSound();
     void templateNeverThroughALink_data();
@@ -327,6 +328,63 @@ void TestSpreadsheet::everyProblemAtOnce()
     QVERIFY2(run.err.contains("(missing picture file)"), qPrintable(run.err));
     QCOMPARE(lines.last(), QStringLiteral("drvbank: 共 7 处问题，什么也没有写 (nothing written)"));
     QVERIFY(!QFile::exists(path("b.db")));
+}
+
+// With --rejects the sound rows make the bank and the refused ones go to a
+// file like the teacher's (GBK, the same columns and header), each with its
+// reasons in a last column; mended, that file imports as it stands.
+void TestSpreadsheet::rejectsMendedAndImportedAgain()
+{
+    const QByteArray rows = kHeader
+        + "1,1,choice,第一题,甲,乙,丙,丁,A,1,,\r\n"
+          "2,1,choice,\"第二题\r\n两行\",甲,乙,丙,丁,E,1,,\r\n"
+          "3,2,choice,第三题,正确,错误,,,B,2,,\r\n"
+          "4,9,choice,第四题,甲,乙,丙,丁,C,1,,说明\r\n";
+    writeFile(path("rows.csv"), inGbk(rows));
+
+    // Without --rejects, nothing is written, as ever.
+    Run run = drvbank({ "import", path("rows.csv"), "-o", path("b.db") });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.endsWith("nothing written)\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { "rows.csv" });
+
+    run = drvbank(
+        { "import", path("rows.csv"), "-o", path("b.db"), "--rejects", path("rejects.csv") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(path("rows.csv") + ":3: answer: “E”"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("nothing written"), qPrintable(run.err));
+    QVERIFY2(run.out.endsWith(path("b.db") + ": 2 questions\n" + path("rejects.csv")
+                 + ": 2 rows were not imported; they are written here with their problems: "
+                   "mend them and import them again\n"),
+        qPrintable(run.out));
+    QCOMPARE(stored(path("b.db"), 1, "question"), QStringLiteral("第一题"));
+    QCOMPARE(stored(path("b.db"), 2, "question"), QStringLiteral("第三题"));
+    QCOMPARE(stored(path("b.db"), 2, "Answer"), QStringLiteral("错"));
+    const QByteArray rejected = "id,chapter,kind,question,optionA,optionB,optionC,optionD,answer,"
+                                "frequency,picture,explanation,问题 (problems)\n"
+                                ",1,choice,\"第二题\n两行\",甲,乙,丙,丁,E,1,,,answer: “E”不是 "
+                                "A、B、C 或 D（大小写都可以），这道单选题永远答不对\n"
+                                ",9,choice,第四题,甲,乙,丙,丁,C,1,,说明,chapter: 章节“9”不是 "
+                                "1、2、3 或 4\n";
+    QCOMPARE(fileBytes(path("rejects.csv")), inGbk(rejected));
+
+    // Mended in place, the reasons left standing: imported as it is.
+    writeFile(path("rejects.csv"),
+        inGbk(QByteArray(rejected).replace(",E,", ",B,").replace(",9,", ",4,")));
+    run = drvbank({ "import", path("rejects.csv"), "-o", path("c.db"), "--rejects",
+        path("rejects2.csv") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(stored(path("c.db"), 1, "Answer"), QStringLiteral("B"));
+    QCOMPARE(stored(path("c.db"), 2, "bigCategory"), QStringLiteral("4"));
+    QCOMPARE(fileBytes(path("rejects2.csv")), inGbk(rejected.left(rejected.indexOf('\n') + 1)));
+
+    // JSON input takes no --rejects.
+    writeFile(path("rows.json"), "[]");
+    QCOMPARE(drvbank({ "import", path("rows.json"), "-o", path("d.db"), "--rejects",
+                 path("r.csv") })
+                 .exitCode,
+        2);
 }
 
 void TestSpreadsheet::templateImportsSound_data()

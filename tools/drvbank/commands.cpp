@@ -14,6 +14,7 @@
 #include "infofile.h"
 #include "picturefiles.h"
 #include "questionfile.h"
+#include "rejectfile.h"
 #include "rowcheck.h"
 #include "templatewriter.h"
 #include "translation.h"
@@ -216,9 +217,12 @@ namespace {
 class ImportSink : public QuestionSink
 {
 public:
-    ImportSink(const QString &output, PictureFiles *pictures)
+    // keepGoing: a refused row is left out and the rest still written;
+    // refused() tells which rows were left out and why.
+    ImportSink(const QString &output, PictureFiles *pictures, bool keepGoing = false)
         : m_output(output)
         , m_pictures(pictures)
+        , m_keepGoing(keepGoing)
     { }
 
     void columns(OptionalColumns columns) override
@@ -241,8 +245,12 @@ public:
             for (const LineProblem &missing : m_pictures->check({ row }))
                 problem(missing);
         }
-        if (m_problems == 0)
+        if (m_keepGoing) {
+            if (!m_refused.contains(row.line))
+                write(bankQuestion(row, ++m_written));
+        } else if (m_problems == 0) {
             write(bankQuestion(row, position));
+        }
     }
 
     void problem(const LineProblem &problem) override
@@ -250,6 +258,12 @@ public:
         if (m_kept.size() < kMaxListedProblems)
             m_kept.append(problem);
         ++m_problems;
+        if (m_keepGoing) {
+            m_refused[problem.line] << problem.text;
+        } else {
+            // Nothing will be written: the bank so far goes.
+            m_builder.reset();
+        }
         const QString key = kindOfProblem(problem.text);
         auto found = m_kindAt.constFind(key);
         if (found == m_kindAt.constEnd()) {
@@ -260,8 +274,6 @@ public:
         ++kind.count;
         if (kind.lines.size() < kLinesOfAKind && !kind.lines.contains(problem.line))
             kind.lines.append(problem.line);
-        // Nothing will be written: the bank so far goes.
-        m_builder.reset();
     }
 
     int questions() const { return m_questions; }
@@ -275,6 +287,8 @@ public:
     // Why the bank could not be written, when no row was refused.
     const QString &buildError() const { return m_buildError; }
     BankBuilder *builder() { return m_builder.get(); }
+    // When going on: the refused rows by the line they start on, with their reasons.
+    const QHash<int, QStringList> &refused() const { return m_refused; }
 
 private:
     void write(const BankQuestion &question)
@@ -295,6 +309,9 @@ private:
 
     QString m_output;
     PictureFiles *m_pictures;
+    bool m_keepGoing = false;
+    QHash<int, QStringList> m_refused;
+    int m_written = 0; // when going on: the rows written, all sound
     OptionalColumns m_columns;
     std::unique_ptr<BankBuilder> m_builder;
     QString m_buildError;
@@ -306,8 +323,10 @@ private:
     QHash<QString, int> m_kindAt; // kindOfProblem() to its place in m_kinds
 };
 
+// closing: the last line says that nothing was written.
 void listProblems(const QString &file, const QVector<LineProblem> &problems, int count,
-    const QVector<LineProblem> &infoProblems, const QString &infoFile, QTextStream &err)
+    const QVector<LineProblem> &infoProblems, const QString &infoFile, QTextStream &err,
+    bool closing = true)
 {
     for (const LineProblem &problem : infoProblems)
         err << lineOf(infoFile, problem) << '\n';
@@ -316,8 +335,9 @@ void listProblems(const QString &file, const QVector<LineProblem> &problems, int
     if (count > kMaxListedProblems)
         err << "drvbank: 还有 " << count - kMaxListedProblems << " 处 (... and "
             << count - kMaxListedProblems << " more)\n";
-    err << "drvbank: 共 " << count + infoProblems.size()
-        << " 处问题，什么也没有写 (nothing written)\n";
+    if (closing)
+        err << "drvbank: 共 " << count + infoProblems.size()
+            << " 处问题，什么也没有写 (nothing written)\n";
 }
 
 // When the listing stops short, which fault hits how many rows: each kind
@@ -370,7 +390,8 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     }
 
     // Every row and every picture is looked at before anything is refused.
-    ImportSink sink(arguments.output, pictures ? &*pictures : nullptr);
+    const bool rejects = !arguments.rejects.isEmpty();
+    ImportSink sink(arguments.output, pictures ? &*pictures : nullptr, rejects);
     const QuestionStream read = format == FileFormat::Csv
         ? streamQuestionsCsv(file, sink, kMaxListedProblems)
         : streamQuestionsJson(file, sink, kMaxListedProblems);
@@ -402,11 +423,16 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         info = readInfoCsv(infoBytes);
         tellEncoding(arguments.info, decodeText(infoBytes).encoding, out);
     }
+    // With --rejects, refused rows are left out when the rest can still be
+    // a bank: the file as a whole was read, and some row is sound.
+    const bool goOn = rejects && read.problems.isEmpty() && whole.isEmpty()
+        && info.problems.isEmpty() && sink.builder() && sink.buildError().isEmpty();
     if (count > 0 || !info.problems.isEmpty()) {
-        listProblems(input, problems, count, info.problems, arguments.info, err);
+        listProblems(input, problems, count, info.problems, arguments.info, err, !goOn);
         if (read.problems.isEmpty() && count > kMaxListedProblems)
             listKinds(input, sink.kinds(), err);
-        return 1;
+        if (!goOn)
+            return 1;
     }
 
     BankLock lock;
@@ -438,6 +464,20 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
             << '\n'
             << "drvbank: 什么也没有写 (nothing written)\n";
         return 1;
+    }
+    if (rejects) {
+        // Written each time, so that it never holds the rows of an earlier import.
+        QString why;
+        if (!file.open(QIODevice::ReadOnly)
+            || !writeRejectsCsv(file, sink.refused(), arguments.rejects, &why)) {
+            err << "drvbank: " << Drvbank::tr("写不了 %1：%2").arg(arguments.rejects, why) << '\n';
+            return 1;
+        }
+        if (!sink.refused().isEmpty())
+            out << arguments.rejects << ": "
+                << Drvbank::tr("%1 行没有导入，连同它们的问题写在这里：改好后可以再导入")
+                       .arg(sink.refused().size())
+                << '\n';
     }
     return 0;
 }
