@@ -11,6 +11,7 @@
 #include "testbank.h"
 #include "toollocale.h"
 #include "windows/forms.h"
+#include "windows/exam/QZMNFrm2.h"
 #include "windows/main/MainFrm.h"
 
 #include <QDir>
@@ -72,6 +73,7 @@ private slots:
     void trueFalseWrittenAsChoice();
     void everyProblemAtOnce();
     void rejectsMendedAndImportedAgain();
+    void fewerOptionsPractisedAndExamined();
     void templateImportsSound_data();
     void templateImportsSound();
     void templateNeverThroughALink_data();
@@ -385,6 +387,52 @@ void TestSpreadsheet::rejectsMendedAndImportedAgain()
                  path("r.csv") })
                  .exitCode,
         2);
+}
+
+// Real banks have choice questions with three options (3年/1年/2年) or two:
+// imported as they are, each shows only its buttons, in practice and in the
+// exam, and the key of a missing option does nothing.
+void TestSpreadsheet::fewerOptionsPractisedAndExamined()
+{
+    BankDir dir;
+    writeFile(dir.path() + "/rows.csv",
+        kHeader
+            + "1,1,choice,驾驶证有效期满前多长时间申请换证？,90日,30日,60日,,A,1,,\n"
+              "2,1,choice,饮酒后可以驾驶机动车吗？,可以,不可以,,,B,1,,\n");
+    const Run import = drvbank({ "import", dir.path() + "/rows.csv", "-o", dir.bankPath() });
+    QVERIFY2(import.exitCode == 0, qPrintable(import.err));
+    const Run check = drvbank({ "check", dir.bankPath() });
+    QVERIFY2(check.exitCode == 0, qPrintable(check.out));
+    QVERIFY2(!check.out.contains("empty"), qPrintable(check.out));
+
+    MessageLog log;
+    startProgram();
+    const QStringList three = { "btnA", "btnB", "btnC" };
+    QCOMPARE(visibleAnswerButtons(FrmMain), three);
+    QVERIFY(!FrmMain->lblQuestion->text().contains("D. "));
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_D);
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_4);
+    QCOMPARE(stored(dir.bankPath(), 1), QString());
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_C);
+    QCOMPARE(stored(dir.bankPath(), 1), QStringLiteral("C"));
+    FrmMain->btnNext->click();
+    QCOMPARE(visibleAnswerButtons(FrmMain), QStringList({ "btnA", "btnB" }));
+    QVERIFY(!FrmMain->lblQuestion->text().contains("C. "));
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_C);
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_D);
+    QCOMPARE(stored(dir.bankPath(), 2), QString());
+
+    // The exam: whichever question comes first, only its buttons show, and
+    // a missing option's key records nothing.
+    const QuestionScreen exam = questionScreen("exam");
+    const bool first = FrmQZMN2->lblAnswer->text() == "A";
+    QCOMPARE(visibleAnswerButtons(FrmQZMN2), first ? three : QStringList({ "btnA", "btnB" }));
+    QTest::keyClick(FrmQZMN2->lblQuestion, first ? Qt::Key_D : Qt::Key_C);
+    QCOMPARE(FrmQZMN2->lblUserAnswer->text(), QString());
+    QTest::keyClick(FrmQZMN2->lblQuestion, Qt::Key_B);
+    QCOMPARE(FrmQZMN2->lblUserAnswer->text(), QStringLiteral("B"));
+    QVERIFY(exam.window->isVisible());
+    QCOMPARE(log.errors, QStringList());
 }
 
 void TestSpreadsheet::templateImportsSound_data()

@@ -2,6 +2,7 @@
 
 #include "answerforms.h"
 #include "bank/codepage.h"
+#include "core/question.h"
 #include "core/pictureimport.h"
 
 namespace {
@@ -149,9 +150,13 @@ QStringList rowProblems(const QuestionText &row, int position)
     checkText("question", row.question, problems);
 
     static const char *const optionNames[] = { "optionA", "optionB", "optionC", "optionD" };
+    // A choice question may have two or three options: A and B, or A to C.
+    const int optionCount = choice
+        ? choiceOptionCount(row.options[0], row.options[1], row.options[2], row.options[3])
+        : 4;
     for (size_t i = 0; i < row.options.size(); ++i) {
         const QString &option = row.options[i];
-        if ((choice || multiple) && option.trimmed().isEmpty()) {
+        if ((choice || multiple) && int(i) < optionCount && option.trimmed().isEmpty()) {
             problems << QStringLiteral("%1: 选项是空的：%2有四个选项")
                             .arg(QLatin1String(optionNames[i]), kindWords(kind));
         }
@@ -176,6 +181,12 @@ QStringList rowProblems(const QuestionText &row, int position)
         problems << QStringLiteral(
             "answer: “%1”不是 A、B、C 或 D（大小写都可以），这道单选题永远答不对")
                         .arg(row.answer);
+    }
+    if (choice && !answer.isEmpty() && answer.at(0).unicode() - 'A' >= optionCount) {
+        problems << QStringLiteral("answer: “%1”指向空着的 option%2：这道单选题只有 %3 个选项，"
+                                   "永远答不对")
+                        .arg(row.answer, answer)
+                        .arg(optionCount);
     }
     if (trueFalse && answer.isEmpty()) {
         problems << QStringLiteral("answer: “%1”不是 对、错、正确、错误、√、×、T 或 F，"
