@@ -790,17 +790,26 @@ void TestDrvbank::importKeepsTheLearnersRecord_data()
     QTest::addColumn<bool>("replaceRecords"); // --replace-records
     QTest::addColumn<QString>("says"); // in the output or the errors
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("no record") << false << false << false << ": 3 questions" << true;
+    // --rejects, with a bad row after the sound ones: the rejects file is
+    // written only with the bank.
+    QTest::addColumn<bool>("rejects");
+    QTest::newRow("no record") << false << false << false << ": 3 questions" << true << false;
     QTest::newRow("a record") << false << true << false
                               << "题库里有学员的学习记录：答题记录 2 条、考试 1 场、错题本 1 题"
-                              << false;
+                              << false << false;
     QTest::newRow("a record, replaced as asked")
         << false << true << true
-        << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题" << true;
+        << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题" << true << false;
     QTest::newRow("held by a trainer")
-        << true << false << false << "训练程序正在使用这个题库" << false;
+        << true << false << false << "训练程序正在使用这个题库" << false << false;
     QTest::newRow("held, with the flag")
-        << true << true << true << "训练程序正在使用这个题库" << false;
+        << true << true << true << "训练程序正在使用这个题库" << false << false;
+    QTest::newRow("a bad row, --rejects")
+        << false << false << false << ": 3 questions" << true << true;
+    QTest::newRow("a record, --rejects")
+        << false << true << false << "题库里有学员的学习记录" << false << true;
+    QTest::newRow("held, --rejects")
+        << true << false << false << "训练程序正在使用这个题库" << false << true;
 }
 
 // An import over a bank never takes a running trainer's bank from under it,
@@ -812,7 +821,8 @@ void TestDrvbank::importKeepsTheLearnersRecord()
     QFETCH(bool, replaceRecords);
     QFETCH(QString, says);
     QFETCH(bool, replaced);
-    writeFile(path("rows.csv"), kRows);
+    QFETCH(bool, rejects);
+    writeFile(path("rows.csv"), kRows + (rejects ? "4,1,choice,第四题,甲,乙,丙,丁,E,1,,\n" : ""));
     const QString bank = createBank(m_dir->path(), sampleRows(12));
     if (recorded) {
         bankExec(bank,
@@ -830,6 +840,8 @@ void TestDrvbank::importKeepsTheLearnersRecord()
     QStringList arguments { "import", path("rows.csv"), "-o", bank };
     if (replaceRecords)
         arguments << "--replace-records";
+    if (rejects)
+        arguments << "--rejects" << path("rejects.csv");
     const Run run = drvbank(arguments);
     QCOMPARE(run.exitCode, replaced ? 0 : 1);
     QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
@@ -843,6 +855,8 @@ void TestDrvbank::importKeepsTheLearnersRecord()
     QStringList files { "drv2013.db", "rows.csv" };
     if (held)
         files.insert(1, "drv2013.db.lock");
+    if (rejects && replaced)
+        files.insert(1, "rejects.csv");
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
 }
 
