@@ -35,11 +35,30 @@ QString explanationText(const Question &q)
     return lines.join(QLatin1Char('\n'));
 }
 
+int choiceOptionCount(const QString &a, const QString &b, const QString &c, const QString &d)
+{
+    const auto written = [](const QString &option) { return !option.trimmed().isEmpty(); };
+    if (!written(a) || !written(b) || written(d))
+        return 4;
+    return written(c) ? 3 : 2;
+}
+
+int Question::optionCount() const
+{
+    return isChoice() ? choiceOptionCount(optionA, optionB, optionC, optionD) : 4;
+}
+
 static QString optionLines(const Question &q)
 {
-    return QStringLiteral("A. ") + q.optionA + QLatin1Char('\r') + QStringLiteral("B. ") + q.optionB
-        + QLatin1Char('\r') + QStringLiteral("C. ") + q.optionC + QLatin1Char('\r')
-        + QStringLiteral("D. ") + q.optionD;
+    // A choice question with two or three options shows only those.
+    const int count = q.optionCount();
+    QString lines = QStringLiteral("A. ") + q.optionA + QLatin1Char('\r') + QStringLiteral("B. ")
+        + q.optionB;
+    if (count > 2)
+        lines += QLatin1Char('\r') + QStringLiteral("C. ") + q.optionC;
+    if (count > 3)
+        lines += QLatin1Char('\r') + QStringLiteral("D. ") + q.optionD;
+    return lines;
 }
 
 static QString kindMark(const Question &q)

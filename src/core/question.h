@@ -25,8 +25,17 @@ struct Question
     bool isMultiple() const { return testType == QLatin1String("3"); }
     // Choice and multiple-answer questions show their four options.
     bool hasOptions() const { return isChoice() || isMultiple(); }
+    // The options a choice question has: 2 when only A and B are written,
+    // 3 when only A to C are, 4 otherwise (and for the other kinds).
+    int optionCount() const;
     bool isTextQuestion() const { return testCategory == QLatin1String("1"); }
 };
+
+// The options of a choice question with these texts: A and B written and
+// the rest empty is 2, A to C written and D empty is 3, anything else 4 (an
+// empty option among four stays one of four, as a bank has always shown it).
+int choiceOptionCount(
+    const QString &a, const QString &b, const QString &c, const QString &d);
 
 // Reads the current row (all columns as text; the picture separately); the
 // optional columns where the row has them.

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-void AnswerButtons::show(Kind kind, const QString &storedAnswer) const
+void AnswerButtons::show(Kind kind, const QString &storedAnswer, int options) const
 {
     const bool letters4 = kind != Kind::TrueFalse;
     const bool multiple = kind == Kind::Multiple;
@@ -16,7 +16,7 @@ void AnswerButtons::show(Kind kind, const QString &storedAnswer) const
         button->setCheckable(multiple);
         if (multiple)
             button->setChecked(storedAnswer.contains(kLetters.at(i)));
-        button->setVisible(letters4);
+        button->setVisible(letters4 && (kind != Kind::Choice || i < options));
     }
     correct->setVisible(!letters4);
     wrong->setVisible(!letters4);

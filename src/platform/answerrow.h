@@ -22,7 +22,9 @@ struct AnswerButtons
     // question A-D become toggles, pressed as the letters of the stored
     // answer, and "确定" shows, usable once a letter is pressed; for the other
     // kinds they are plain buttons again.
-    void show(Kind kind, const QString &storedAnswer) const;
+    // A choice question with fewer than four options (options: 2 or 3)
+    // shows only its letters; the others stay hidden, and so do their keys.
+    void show(Kind kind, const QString &storedAnswer, int options = 4) const;
     // Hides every answer button, "确定" included.
     void hideAll() const;
     // Whether A-D are toggles now (a multiple-answer question is shown).

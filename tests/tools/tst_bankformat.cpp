@@ -387,6 +387,36 @@ void TestBankFormat::rowProblems_data()
     QTest::newRow("choice with an empty option")
         << choice([](QuestionText &q) { q.options[2].clear(); }) << 1
         << "optionC: 选项是空的：单选题（choice）有四个选项";
+    // Two or three options, A and B or A to C, make a choice question too.
+    QTest::newRow("choice with A and B") << choice([](QuestionText &q) {
+        q.options[2].clear();
+        q.options[3].clear();
+        q.answer = "b";
+    }) << 1 << "";
+    QTest::newRow("choice with A to C")
+        << choice([](QuestionText &q) {
+               q.options[3].clear();
+               q.answer = "C";
+           })
+        << 1 << "";
+    QTest::newRow("choice with A to C, answer D")
+        << choice([](QuestionText &q) {
+               q.options[3].clear();
+               q.answer = "D";
+           })
+        << 1 << "answer: “D”指向空着的 optionD：这道单选题只有 3 个选项";
+    QTest::newRow("choice with A and B, answer c") << choice([](QuestionText &q) {
+        q.options[2].clear();
+        q.options[3].clear();
+        q.answer = "c";
+    }) << 1 << "answer: “c”指向空着的 optionC：这道单选题只有 2 个选项";
+    QTest::newRow("choice with A only") << choice([](QuestionText &q) {
+        q.options[1].clear();
+        q.options[2].clear();
+        q.options[3].clear();
+    }) << 1 << "optionB: 选项是空的";
+    QTest::newRow("choice with A, C and D")
+        << choice([](QuestionText &q) { q.options[1] = " "; }) << 1 << "optionB: 选项是空的";
     QTest::newRow("true/false with an option")
         << trueFalse([](QuestionText &q) { q.options[0] = "x"; }) << 1
         << "optionA: 判断题（truefalse）没有选项";

@@ -83,6 +83,7 @@ private slots:
     void largeJsonFileRefusedWithItsLine();
     void everyRowRefusedListedAndCounted_data();
     void everyRowRefusedListedAndCounted();
+    void problemsSummarisedByKind();
     void missingPictureWritesNothing();
     void outputLinkKeepsTheLink();
     void killedImportLeavesNothingForGood();
@@ -257,7 +258,7 @@ void TestDrvbank::everyRowRefusedListedAndCounted()
     const Run run = drvbank({ "import", "rows." + format, "-o", "drv2013.db" }, m_dir->path());
     QCOMPARE(run.exitCode, 1);
     const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 52);
+    QCOMPARE(lines.size(), 54);
     const int step = format == "csv" ? 2 : 1;
     QVERIFY2(lines.first().startsWith(QString("rows.%1:2: answer:").arg(format)),
         qPrintable(lines.first()));
@@ -265,8 +266,45 @@ void TestDrvbank::everyRowRefusedListedAndCounted()
         qPrintable(lines.at(49)));
     QCOMPARE(lines.at(50), QString("drvbank: 还有 70 处 (... and 70 more)"));
     QCOMPARE(lines.at(51), QString("drvbank: 共 120 处问题，什么也没有写 (nothing written)"));
+    // The one kind of fault, counted, with its first lines.
+    QCOMPARE(lines.at(52), QString("drvbank: problems by kind (how many, the first lines):"));
+    QStringList firstLines;
+    for (int i = 0; i < 5; ++i)
+        firstLines << QString::number(2 + i * step);
+    const QString ofAKind
+        = QString("rows.%1: 120 times, lines %2, ...: answer: “Z”不是 A、B、C 或 D")
+              .arg(format, firstLines.join(", "));
+    QVERIFY2(lines.at(53).startsWith(ofAKind), qPrintable(lines.at(53)));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
         QStringList { "rows." + format });
+}
+
+// A public bank's faults: true/false answers on half the choice rows (正确
+// and 错误 alike are one kind), an empty option on every fifth. Past the
+// listing, each kind is counted with its first lines, the commonest first.
+void TestDrvbank::problemsSummarisedByKind()
+{
+    QByteArray rows
+        = "chapter,kind,question,optionA,optionB,optionC,optionD,answer,frequency,picture\n";
+    for (int i = 1; i <= 100; ++i) {
+        const QByteArray answer = i % 2 ? "A" : i % 4 ? "正确" : "错误";
+        rows += "1,choice,第" + QByteArray::number(i) + "题,甲,乙," + (i % 5 ? "丙" : "") + ",丁,"
+            + answer + ",1,\n";
+    }
+    writeFile(path("rows.csv"), rows);
+    const Run run = drvbank({ "import", "rows.csv", "-o", "drv2013.db" }, m_dir->path());
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 50 + 2 + 3);
+    QCOMPARE(lines.at(51), QString("drvbank: 共 70 处问题，什么也没有写 (nothing written)"));
+    QCOMPARE(lines.at(52), QString("drvbank: problems by kind (how many, the first lines):"));
+    QVERIFY2(lines.at(53).startsWith(QStringLiteral(
+                 "rows.csv: 50 times, lines 3, 5, 7, 9, 11, ...: answer: “正确”不是")),
+        qPrintable(lines.at(53)));
+    QVERIFY2(lines.at(54).startsWith(
+                 QStringLiteral("rows.csv: 20 times, lines 6, 11, 16, 21, 26, ...: optionC: ")),
+        qPrintable(lines.at(54)));
+    QVERIFY(!QFile::exists(path("drv2013.db")));
 }
 
 // 20,000 questions as drvbank writes them, one a line after the opening
@@ -752,17 +790,26 @@ void TestDrvbank::importKeepsTheLearnersRecord_data()
     QTest::addColumn<bool>("replaceRecords"); // --replace-records
     QTest::addColumn<QString>("says"); // in the output or the errors
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("no record") << false << false << false << ": 3 questions" << true;
+    // --rejects, with a bad row after the sound ones: the rejects file is
+    // written only with the bank.
+    QTest::addColumn<bool>("rejects");
+    QTest::newRow("no record") << false << false << false << ": 3 questions" << true << false;
     QTest::newRow("a record") << false << true << false
                               << "题库里有学员的学习记录：答题记录 2 条、考试 1 场、错题本 1 题"
-                              << false;
+                              << false << false;
     QTest::newRow("a record, replaced as asked")
         << false << true << true
-        << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题" << true;
+        << "学员的学习记录已随旧题库丢掉：答题记录 2 条、考试 1 场、错题本 1 题" << true << false;
     QTest::newRow("held by a trainer")
-        << true << false << false << "训练程序正在使用这个题库" << false;
+        << true << false << false << "训练程序正在使用这个题库" << false << false;
     QTest::newRow("held, with the flag")
-        << true << true << true << "训练程序正在使用这个题库" << false;
+        << true << true << true << "训练程序正在使用这个题库" << false << false;
+    QTest::newRow("a bad row, --rejects")
+        << false << false << false << ": 3 questions" << true << true;
+    QTest::newRow("a record, --rejects")
+        << false << true << false << "题库里有学员的学习记录" << false << true;
+    QTest::newRow("held, --rejects")
+        << true << false << false << "训练程序正在使用这个题库" << false << true;
 }
 
 // An import over a bank never takes a running trainer's bank from under it,
@@ -774,7 +821,8 @@ void TestDrvbank::importKeepsTheLearnersRecord()
     QFETCH(bool, replaceRecords);
     QFETCH(QString, says);
     QFETCH(bool, replaced);
-    writeFile(path("rows.csv"), kRows);
+    QFETCH(bool, rejects);
+    writeFile(path("rows.csv"), kRows + (rejects ? "4,1,choice,第四题,甲,乙,丙,丁,E,1,,\n" : ""));
     const QString bank = createBank(m_dir->path(), sampleRows(12));
     if (recorded) {
         bankExec(bank,
@@ -792,6 +840,8 @@ void TestDrvbank::importKeepsTheLearnersRecord()
     QStringList arguments { "import", path("rows.csv"), "-o", bank };
     if (replaceRecords)
         arguments << "--replace-records";
+    if (rejects)
+        arguments << "--rejects" << path("rejects.csv");
     const Run run = drvbank(arguments);
     QCOMPARE(run.exitCode, replaced ? 0 : 1);
     QVERIFY2((run.out + run.err).contains(says), qPrintable(run.out + run.err));
@@ -805,6 +855,8 @@ void TestDrvbank::importKeepsTheLearnersRecord()
     QStringList files { "drv2013.db", "rows.csv" };
     if (held)
         files.insert(1, "drv2013.db.lock");
+    if (rejects && replaced)
+        files.insert(1, "rejects.csv");
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
 }
 

@@ -11,6 +11,7 @@
 #include "testbank.h"
 #include "toollocale.h"
 #include "windows/forms.h"
+#include "windows/exam/QZMNFrm2.h"
 #include "windows/main/MainFrm.h"
 
 #include <QDir>
@@ -68,7 +69,11 @@ private slots:
     void habits_data();
     void habits();
     void teachersGbkFilePractised();
+    void trueFalseWrittenAsChoice_data();
+    void trueFalseWrittenAsChoice();
     void everyProblemAtOnce();
+    void rejectsMendedAndImportedAgain();
+    void fewerOptionsPractisedAndExamined();
     void templateImportsSound_data();
     void templateImportsSound();
     void templateNeverThroughALink_data();
@@ -235,6 +240,61 @@ void TestSpreadsheet::teachersGbkFilePractised()
     QCOMPARE(log.errors, QStringList());
 }
 
+void TestSpreadsheet::trueFalseWrittenAsChoice_data()
+{
+    QTest::addColumn<QByteArray>("options"); // optionA to optionD as written
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<int>("testType"); // as stored; 0: the row is refused
+    QTest::addColumn<QString>("stored"); // the answer as stored
+
+    QTest::newRow("正确/错误, A") << QByteArray("正确,错误,,") << QByteArray("A") << 2 << "对";
+    QTest::newRow("正确/错误, b") << QByteArray("正确,错误,,") << QByteArray("b") << 2 << "错";
+    QTest::newRow("对/错, B") << QByteArray("对,错,,") << QByteArray("B") << 2 << "错";
+    QTest::newRow("√/×, A") << QByteArray("√,×,,") << QByteArray("A") << 2 << "对";
+    QTest::newRow("错误/正确, A") << QByteArray("错误,正确,,") << QByteArray("A") << 2 << "错";
+    QTest::newRow("blanks around") << QByteArray(" 正确 ,错误 ,,") << QByteArray("A") << 2 << "对";
+    QTest::newRow("answer 对") << QByteArray("正确,错误,,") << QByteArray("对") << 2 << "对";
+    // Two more options: a choice question after all.
+    QTest::newRow("four options") << QByteArray("正确,错误,不一定,无法判断") << QByteArray("A") << 1
+                                  << "A";
+    QTest::newRow("answer C") << QByteArray("正确,错误,,") << QByteArray("C") << 0 << "";
+}
+
+// A public bank writes its true/false questions as choice questions with the
+// options 正确 and 错误: each is stored as the true/false question it is,
+// and the import says how many it read so.
+void TestSpreadsheet::trueFalseWrittenAsChoice()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(QByteArray, answer);
+    QFETCH(int, testType);
+    QFETCH(QString, stored);
+    const QByteArray sound = ",1,choice,驾驶机动车在道路上行驶，应当遵守哪些规定？,左侧,右侧,中间,"
+                             "任意,B,1,,\n";
+    writeFile(path("rows.csv"),
+        kHeader + sound + ",1,choice,饮酒后不得驾驶机动车。," + options + "," + answer + ",1,,\n");
+    const Run run = drvbank({ "import", path("rows.csv"), "-o", path("b.db") });
+    if (testType == 0) {
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(path("rows.csv") + ":3: answer: “C”"), qPrintable(run.err));
+        QVERIFY(!QFile::exists(path("b.db")));
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    const QString counted = path("b.db")
+        + ": 1 choice questions with only the options 正确 and 错误 (or 对 and 错, √ and ×) "
+          "were read as true/false questions\n";
+    QVERIFY2(run.out == (testType == 2 ? counted : QString()) + path("b.db") + ": 2 questions\n",
+        qPrintable(run.out));
+    const QString bank = path("b.db");
+    QCOMPARE(::stored(bank, 1, "testType"), QStringLiteral("1"));
+    QCOMPARE(::stored(bank, 2, "testType"), QString::number(testType));
+    QCOMPARE(::stored(bank, 2, "Answer"), stored);
+    QCOMPARE(::stored(bank, 2, "optionA").isEmpty(), testType == 2);
+    QCOMPARE(::stored(bank, 2, "optionC").isEmpty(), testType == 2);
+    QCOMPARE(drvbank({ "check", bank }).exitCode, 0);
+}
+
 // A file with several faults is refused with all of them, each at its line
 // and column, in Chinese with the English words a teacher would search for,
 // and nothing is written.
@@ -270,6 +330,109 @@ void TestSpreadsheet::everyProblemAtOnce()
     QVERIFY2(run.err.contains("(missing picture file)"), qPrintable(run.err));
     QCOMPARE(lines.last(), QStringLiteral("drvbank: 共 7 处问题，什么也没有写 (nothing written)"));
     QVERIFY(!QFile::exists(path("b.db")));
+}
+
+// With --rejects the sound rows make the bank and the refused ones go to a
+// file like the teacher's (GBK, the same columns and header), each with its
+// reasons in a last column; mended, that file imports as it stands.
+void TestSpreadsheet::rejectsMendedAndImportedAgain()
+{
+    const QByteArray rows = kHeader
+        + "1,1,choice,第一题,甲,乙,丙,丁,A,1,,\r\n"
+          "2,1,choice,\"第二题\r\n两行\",甲,乙,丙,丁,E,1,,\r\n"
+          "3,2,choice,第三题,正确,错误,,,B,2,,\r\n"
+          "4,9,choice,第四题,甲,乙,丙,丁,C,1,,说明\r\n";
+    writeFile(path("rows.csv"), inGbk(rows));
+
+    // Without --rejects, nothing is written, as ever.
+    Run run = drvbank({ "import", path("rows.csv"), "-o", path("b.db") });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.endsWith("nothing written)\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList { "rows.csv" });
+
+    run = drvbank(
+        { "import", path("rows.csv"), "-o", path("b.db"), "--rejects", path("rejects.csv") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(path("rows.csv") + ":3: answer: “E”"), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("nothing written"), qPrintable(run.err));
+    QVERIFY2(run.out.endsWith(path("b.db") + ": 2 questions\n" + path("rejects.csv")
+                 + ": 2 rows were not imported; they are written here with their problems: "
+                   "mend them and import them again\n"),
+        qPrintable(run.out));
+    QCOMPARE(stored(path("b.db"), 1, "question"), QStringLiteral("第一题"));
+    QCOMPARE(stored(path("b.db"), 2, "question"), QStringLiteral("第三题"));
+    QCOMPARE(stored(path("b.db"), 2, "Answer"), QStringLiteral("错"));
+    const QByteArray rejected = "id,chapter,kind,question,optionA,optionB,optionC,optionD,answer,"
+                                "frequency,picture,explanation,问题 (problems)\n"
+                                ",1,choice,\"第二题\n两行\",甲,乙,丙,丁,E,1,,,answer: “E”不是 "
+                                "A、B、C 或 D（大小写都可以），这道单选题永远答不对\n"
+                                ",9,choice,第四题,甲,乙,丙,丁,C,1,,说明,chapter: 章节“9”不是 "
+                                "1、2、3 或 4\n";
+    QCOMPARE(fileBytes(path("rejects.csv")), inGbk(rejected));
+
+    // Mended in place, the reasons left standing: imported as it is.
+    writeFile(path("rejects.csv"),
+        inGbk(QByteArray(rejected).replace(",E,", ",B,").replace(",9,", ",4,")));
+    run = drvbank({ "import", path("rejects.csv"), "-o", path("c.db"), "--rejects",
+        path("rejects2.csv") });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(run.err, QString());
+    QCOMPARE(stored(path("c.db"), 1, "Answer"), QStringLiteral("B"));
+    QCOMPARE(stored(path("c.db"), 2, "bigCategory"), QStringLiteral("4"));
+    QCOMPARE(fileBytes(path("rejects2.csv")), inGbk(rejected.left(rejected.indexOf('\n') + 1)));
+
+    // JSON input takes no --rejects.
+    writeFile(path("rows.json"), "[]");
+    QCOMPARE(drvbank({ "import", path("rows.json"), "-o", path("d.db"), "--rejects",
+                 path("r.csv") })
+                 .exitCode,
+        2);
+}
+
+// Real banks have choice questions with three options (3年/1年/2年) or two:
+// imported as they are, each shows only its buttons, in practice and in the
+// exam, and the key of a missing option does nothing.
+void TestSpreadsheet::fewerOptionsPractisedAndExamined()
+{
+    BankDir dir;
+    writeFile(dir.path() + "/rows.csv",
+        kHeader
+            + "1,1,choice,驾驶证有效期满前多长时间申请换证？,90日,30日,60日,,A,1,,\n"
+              "2,1,choice,饮酒后可以驾驶机动车吗？,可以,不可以,,,B,1,,\n");
+    const Run import = drvbank({ "import", dir.path() + "/rows.csv", "-o", dir.bankPath() });
+    QVERIFY2(import.exitCode == 0, qPrintable(import.err));
+    const Run check = drvbank({ "check", dir.bankPath() });
+    QVERIFY2(check.exitCode == 0, qPrintable(check.out));
+    QVERIFY2(!check.out.contains("empty"), qPrintable(check.out));
+
+    MessageLog log;
+    startProgram();
+    const QStringList three = { "btnA", "btnB", "btnC" };
+    QCOMPARE(visibleAnswerButtons(FrmMain), three);
+    QVERIFY(!FrmMain->lblQuestion->text().contains("D. "));
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_D);
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_4);
+    QCOMPARE(stored(dir.bankPath(), 1), QString());
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_C);
+    QCOMPARE(stored(dir.bankPath(), 1), QStringLiteral("C"));
+    FrmMain->btnNext->click();
+    QCOMPARE(visibleAnswerButtons(FrmMain), QStringList({ "btnA", "btnB" }));
+    QVERIFY(!FrmMain->lblQuestion->text().contains("C. "));
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_C);
+    QTest::keyClick(FrmMain->lblQuestion, Qt::Key_D);
+    QCOMPARE(stored(dir.bankPath(), 2), QString());
+
+    // The exam: whichever question comes first, only its buttons show, and
+    // a missing option's key records nothing.
+    const QuestionScreen exam = questionScreen("exam");
+    const bool first = FrmQZMN2->lblAnswer->text() == "A";
+    QCOMPARE(visibleAnswerButtons(FrmQZMN2), first ? three : QStringList({ "btnA", "btnB" }));
+    QTest::keyClick(FrmQZMN2->lblQuestion, first ? Qt::Key_D : Qt::Key_C);
+    QCOMPARE(FrmQZMN2->lblUserAnswer->text(), QString());
+    QTest::keyClick(FrmQZMN2->lblQuestion, Qt::Key_B);
+    QCOMPARE(FrmQZMN2->lblUserAnswer->text(), QStringLiteral("B"));
+    QVERIFY(exam.window->isVisible());
+    QCOMPARE(log.errors, QStringList());
 }
 
 void TestSpreadsheet::templateImportsSound_data()

@@ -24,7 +24,7 @@ const char *const kCheckHelp = QT_TRANSLATE_NOOP("Drvbank",
 
 const char *const kImportHelp = QT_TRANSLATE_NOOP("Drvbank",
     "用法：drvbank import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]\n"
-    "                     [--replace-records]\n"
+    "                     [--replace-records] [--rejects 退回.csv]\n"
     "\n"
     "用开放的文字格式建一个新题库：UTF-8（带不带字节顺序标记都行），或者文件不是 UTF-8\n"
     "时按 GBK（GB18030），电子表格程序存的 CSV 就是这样；题库里是代码页 936；一行一道题。\n"
@@ -39,6 +39,9 @@ const char *const kImportHelp = QT_TRANSLATE_NOOP("Drvbank",
     "（name,value 行）里的规则和说明成为题库的 tb_info 表。新题库完整时才替换题库文件，\n"
     "训练程序正在使用它时从不替换；题库里有学员的学习记录（作答、考试、错题本）时，只有\n"
     "加上 --replace-records 才替换：新题库里没有这些记录。\n"
+    "用 --rejects 退回.csv 时（只用于 CSV），能用的行照样导入，用不了的每一行写进\n"
+    "退回.csv：列、第一行和编码照旧，序号空着，最后加一列“问题 (problems)”写着原因；\n"
+    "改好后可以再导入它（导入时不管这一列）。\n"
     "\n"
     "退出状态：成功为 0，输入被拒绝或读写不了时为 1，用法错误时为 2。\n");
 
@@ -145,7 +148,7 @@ QString generalHelp()
                        "  check [题库]\n"
                        "      报告题库里会让训练程序出错的地方\n"
                        "  import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]\n"
-                       "         [--replace-records]\n"
+                       "         [--replace-records] [--rejects 退回.csv]\n"
                        "      用开放的文字格式（电子表格的 CSV）建题库\n"
                        "  export 题库 -o 文件.csv|文件.json [--pictures 文件夹] [--info 规则.csv]\n"
                        "         [--encoding utf-8|gbk]\n"
@@ -224,6 +227,8 @@ Arguments parseArguments(const QStringList &arguments)
             target = &parsed.pictures;
         else if (takesFiles && name == QLatin1String("--info"))
             target = &parsed.info;
+        else if (parsed.command == Command::Import && name == QLatin1String("--rejects"))
+            target = &parsed.rejects;
         else if (takesEncoding && name == QLatin1String("--encoding"))
             target = &encoding;
         else if (parsed.command == Command::Template && name == QLatin1String("--headers"))
@@ -288,6 +293,10 @@ Arguments parseArguments(const QStringList &arguments)
         } else if (parsed.command == Command::Export && parsed.encoding == TextEncoding::Gbk
             && !parsed.output.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
             parsed.error = Drvbank::tr("--encoding gbk 只用于 CSV：JSON 总是 UTF-8");
+        } else if (!parsed.rejects.isEmpty()
+            && (formatOfFile(parsed.input) != FileFormat::Csv
+                || formatOfFile(parsed.rejects) != FileFormat::Csv)) {
+            parsed.error = Drvbank::tr("--rejects 只用于 CSV：要导入的文件和它都以 .csv 结尾");
         }
         break;
     case Command::Template:

@@ -9,7 +9,7 @@
 // drvbank's command line:
 //   drvbank check [BANK]
 //   drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
-//                  [--replace-records]
+//                  [--replace-records] [--rejects REJECTS.csv]
 //   drvbank export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
 //                  [--encoding utf-8|gbk]
 //   drvbank template DIR [--encoding utf-8|gbk] [--headers en|zh]
@@ -29,6 +29,7 @@ struct Arguments
     HeaderWords headers = HeaderWords::English; // of the template's questions.csv
     QStringList settings; // rules: NAME=VALUE
     bool replaceRecords = false; // import: over a bank that holds a learner's record
+    QString rejects; // import: the sound rows taken, the refused ones written here
     QString error; // not empty: a usage mistake, nothing to run (in the locale's language)
 };
 

@@ -9,6 +9,7 @@
 #include "core/captions.h"
 #include "core/examrules.h"
 #include "core/picturedata.h"
+#include "core/question.h"
 #include "core/pictureimport.h"
 #include "core/questioncounts.h"
 #include "rowcheck.h"
@@ -330,7 +331,17 @@ private:
                             .arg(who, problem));
             }
             static const char *const options[] = { "optionA", "optionB", "optionC", "optionD" };
-            for (const char *option : options) {
+            // A choice question may have two or three options (A and B, or A
+            // to C); one whose answer names a missing option is missing it.
+            int optionCount = testType == 1
+                ? choiceOptionCount(rows.text(QStringLiteral("optionA")),
+                      rows.text(QStringLiteral("optionB")), rows.text(QStringLiteral("optionC")),
+                      rows.text(QStringLiteral("optionD")))
+                : 4;
+            if (letters.indexOf(answer) >= optionCount)
+                optionCount = 4;
+            for (int i = 0; i < optionCount; ++i) {
+                const char *option = options[i];
                 if (rows.text(QLatin1String(option)).trimmed().isEmpty()) {
                     add(QStringLiteral("options"),
                         (testType == 1 ? Drvbank::tr("%1：选择题的 %2 是空的")

@@ -14,6 +14,7 @@
 #include "infofile.h"
 #include "picturefiles.h"
 #include "questionfile.h"
+#include "rejectfile.h"
 #include "rowcheck.h"
 #include "templatewriter.h"
 #include "translation.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -35,6 +38,24 @@ namespace {
 
 // Refused rows are listed up to this many; the rest are counted.
 constexpr int kMaxListedProblems = 50;
+// The lines a kind of problem names in the summary by kind.
+constexpr int kLinesOfAKind = 5;
+
+// One kind of problem among a file's rows: the problems that read alike but
+// for the values they quote and the numbers in them.
+struct ProblemKind
+{
+    QString example; // the first problem of the kind, as listed
+    int count = 0;
+    QVector<int> lines; // the first kLinesOfAKind lines with it
+};
+
+QString kindOfProblem(const QString &text)
+{
+    static const QRegularExpression quoted(QStringLiteral("“[^”]*”"));
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    return QString(text).replace(quoted, QStringLiteral("“”")).replace(digits, "#");
+}
 
 QString lineOf(const QString &file, const LineProblem &problem)
 {
@@ -196,9 +217,12 @@ namespace {
 class ImportSink : public QuestionSink
 {
 public:
-    ImportSink(const QString &output, PictureFiles *pictures)
+    // keepGoing: a refused row is left out and the rest still written;
+    // refused() tells which rows were left out and why.
+    ImportSink(const QString &output, PictureFiles *pictures, bool keepGoing = false)
         : m_output(output)
         , m_pictures(pictures)
+        , m_keepGoing(keepGoing)
     { }
 
     void columns(OptionalColumns columns) override
@@ -208,9 +232,12 @@ public:
             m_builder->addColumns(columns);
     }
 
-    void question(const QuestionText &row) override
+    void question(const QuestionText &written) override
     {
         const int position = ++m_questions;
+        QuestionText row = written;
+        if (takeChoiceAsTrueFalse(row))
+            ++m_trueFalseChoices;
         const QStringList why = rowProblems(row, position);
         for (const QString &text : why)
             problem({ row.line, text });
@@ -218,8 +245,12 @@ public:
             for (const LineProblem &missing : m_pictures->check({ row }))
                 problem(missing);
         }
-        if (m_problems == 0)
+        if (m_keepGoing) {
+            if (!m_refused.contains(row.line))
+                write(bankQuestion(row, ++m_written));
+        } else if (m_problems == 0) {
             write(bankQuestion(row, position));
+        }
     }
 
     void problem(const LineProblem &problem) override
@@ -227,16 +258,37 @@ public:
         if (m_kept.size() < kMaxListedProblems)
             m_kept.append(problem);
         ++m_problems;
-        // Nothing will be written: the bank so far goes.
-        m_builder.reset();
+        if (m_keepGoing) {
+            m_refused[problem.line] << problem.text;
+        } else {
+            // Nothing will be written: the bank so far goes.
+            m_builder.reset();
+        }
+        const QString key = kindOfProblem(problem.text);
+        auto found = m_kindAt.constFind(key);
+        if (found == m_kindAt.constEnd()) {
+            found = m_kindAt.insert(key, int(m_kinds.size()));
+            m_kinds.append({ problem.text, 0, {} });
+        }
+        ProblemKind &kind = m_kinds[*found];
+        ++kind.count;
+        if (kind.lines.size() < kLinesOfAKind && !kind.lines.contains(problem.line))
+            kind.lines.append(problem.line);
     }
 
     int questions() const { return m_questions; }
     int problems() const { return m_problems; }
+    // Choice rows with only the options 正确 and 错误 (or the like), read as
+    // the true/false questions they are.
+    int trueFalseChoices() const { return m_trueFalseChoices; }
     const QVector<LineProblem> &kept() const { return m_kept; }
+    // The rows' problems by kind, in the order each kind first came.
+    const QVector<ProblemKind> &kinds() const { return m_kinds; }
     // Why the bank could not be written, when no row was refused.
     const QString &buildError() const { return m_buildError; }
     BankBuilder *builder() { return m_builder.get(); }
+    // When going on: the refused rows by the line they start on, with their reasons.
+    const QHash<int, QStringList> &refused() const { return m_refused; }
 
 private:
     void write(const BankQuestion &question)
@@ -257,16 +309,24 @@ private:
 
     QString m_output;
     PictureFiles *m_pictures;
+    bool m_keepGoing = false;
+    QHash<int, QStringList> m_refused;
+    int m_written = 0; // when going on: the rows written, all sound
     OptionalColumns m_columns;
     std::unique_ptr<BankBuilder> m_builder;
     QString m_buildError;
     int m_questions = 0;
     int m_problems = 0;
+    int m_trueFalseChoices = 0;
     QVector<LineProblem> m_kept;
+    QVector<ProblemKind> m_kinds;
+    QHash<QString, int> m_kindAt; // kindOfProblem() to its place in m_kinds
 };
 
+// closing: the last line says that nothing was written.
 void listProblems(const QString &file, const QVector<LineProblem> &problems, int count,
-    const QVector<LineProblem> &infoProblems, const QString &infoFile, QTextStream &err)
+    const QVector<LineProblem> &infoProblems, const QString &infoFile, QTextStream &err,
+    bool closing = true)
 {
     for (const LineProblem &problem : infoProblems)
         err << lineOf(infoFile, problem) << '\n';
@@ -275,8 +335,29 @@ void listProblems(const QString &file, const QVector<LineProblem> &problems, int
     if (count > kMaxListedProblems)
         err << "drvbank: 还有 " << count - kMaxListedProblems << " 处 (... and "
             << count - kMaxListedProblems << " more)\n";
-    err << "drvbank: 共 " << count + infoProblems.size()
-        << " 处问题，什么也没有写 (nothing written)\n";
+    if (closing)
+        err << "drvbank: 共 " << count + infoProblems.size()
+            << " 处问题，什么也没有写 (nothing written)\n";
+}
+
+// When the listing stops short, which fault hits how many rows: each kind
+// with its count and its first lines, the most frequent first.
+void listKinds(const QString &file, QVector<ProblemKind> kinds, QTextStream &err)
+{
+    std::stable_sort(kinds.begin(), kinds.end(),
+        [](const ProblemKind &a, const ProblemKind &b) { return a.count > b.count; });
+    err << "drvbank: " << Drvbank::tr("问题按种类（处数、最先的几行）：") << '\n';
+    for (const ProblemKind &kind : kinds) {
+        QStringList lines;
+        for (const int line : kind.lines)
+            lines << QString::number(line);
+        err << file << ": "
+            << Drvbank::tr("%1 处，第 %2 行%3：%4")
+                   .arg(kind.count)
+                   .arg(lines.join(QStringLiteral(", ")),
+                       kind.count > kind.lines.size() ? Drvbank::tr("等") : QString(), kind.example)
+            << '\n';
+    }
 }
 
 } // namespace
@@ -309,7 +390,8 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
     }
 
     // Every row and every picture is looked at before anything is refused.
-    ImportSink sink(arguments.output, pictures ? &*pictures : nullptr);
+    const bool rejects = !arguments.rejects.isEmpty();
+    ImportSink sink(arguments.output, pictures ? &*pictures : nullptr, rejects);
     const QuestionStream read = format == FileFormat::Csv
         ? streamQuestionsCsv(file, sink, kMaxListedProblems)
         : streamQuestionsJson(file, sink, kMaxListedProblems);
@@ -341,9 +423,16 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
         info = readInfoCsv(infoBytes);
         tellEncoding(arguments.info, decodeText(infoBytes).encoding, out);
     }
+    // With --rejects, refused rows are left out when the rest can still be
+    // a bank: the file as a whole was read, and some row is sound.
+    const bool goOn = rejects && read.problems.isEmpty() && whole.isEmpty()
+        && info.problems.isEmpty() && sink.builder() && sink.buildError().isEmpty();
     if (count > 0 || !info.problems.isEmpty()) {
-        listProblems(input, problems, count, info.problems, arguments.info, err);
-        return 1;
+        listProblems(input, problems, count, info.problems, arguments.info, err, !goOn);
+        if (read.problems.isEmpty() && count > kMaxListedProblems)
+            listKinds(input, sink.kinds(), err);
+        if (!goOn)
+            return 1;
     }
 
     BankLock lock;
@@ -357,6 +446,12 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
             throw BankError(QStringLiteral("No question was written"));
         const BuildResult built
             = sink.builder()->finish(info.values, pictures ? &*pictures : nullptr);
+        if (sink.trueFalseChoices() > 0)
+            out << arguments.output << ": "
+                << Drvbank::tr("其中 %1 道选择题只有“正确”“错误”两个选项（或“对”“错”、“√”“×”），"
+                               "按判断题读入")
+                       .arg(sink.trueFalseChoices())
+                << '\n';
         QString summary = Drvbank::tr("%1 道题").arg(built.questions);
         if (pictures)
             summary += Drvbank::tr("，%1 张图片").arg(built.pictures);
@@ -369,6 +464,20 @@ int runImport(const Arguments &arguments, QTextStream &out, QTextStream &err)
             << '\n'
             << "drvbank: 什么也没有写 (nothing written)\n";
         return 1;
+    }
+    if (rejects) {
+        // Written each time, so that it never holds the rows of an earlier import.
+        QString why;
+        if (!file.open(QIODevice::ReadOnly)
+            || !writeRejectsCsv(file, sink.refused(), arguments.rejects, &why)) {
+            err << "drvbank: " << Drvbank::tr("写不了 %1：%2").arg(arguments.rejects, why) << '\n';
+            return 1;
+        }
+        if (!sink.refused().isEmpty())
+            out << arguments.rejects << ": "
+                << Drvbank::tr("%1 行没有导入，连同它们的问题写在这里：改好后可以再导入")
+                       .arg(sink.refused().size())
+                << '\n';
     }
     return 0;
 }

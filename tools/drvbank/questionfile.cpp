@@ -1,6 +1,7 @@
 #include "questionfile.h"
 
 #include "csv.h"
+#include "rejectfile.h"
 #include "textcoding.h"
 
 #include <QBuffer>
@@ -349,6 +350,10 @@ QStringList headerColumns(const CsvRecord &header, QVector<LineProblem> &problem
         const QString known = columnOfHeader(trimmed);
         if (trimmed.isEmpty()) {
             // A column a spreadsheet wrote without a name: nothing may be in it.
+        } else if (isRejectsColumn(trimmed)) {
+            // The reasons a rejects file gives: read past, whatever they say.
+            columns << QString::fromUtf8(kRejectsColumn);
+            continue;
         } else if (known.isEmpty()) {
             problems.append({ header.line,
                 QStringLiteral("%1 列的列名“%2”不是 drvbank 认识的列 (unknown column \"%2\")")

@@ -2,6 +2,7 @@
 
 #include "answerforms.h"
 #include "bank/codepage.h"
+#include "core/question.h"
 #include "core/pictureimport.h"
 
 namespace {
@@ -149,9 +150,13 @@ QStringList rowProblems(const QuestionText &row, int position)
     checkText("question", row.question, problems);
 
     static const char *const optionNames[] = { "optionA", "optionB", "optionC", "optionD" };
+    // A choice question may have two or three options: A and B, or A to C.
+    const int optionCount = choice
+        ? choiceOptionCount(row.options[0], row.options[1], row.options[2], row.options[3])
+        : 4;
     for (size_t i = 0; i < row.options.size(); ++i) {
         const QString &option = row.options[i];
-        if ((choice || multiple) && option.trimmed().isEmpty()) {
+        if ((choice || multiple) && int(i) < optionCount && option.trimmed().isEmpty()) {
             problems << QStringLiteral("%1: 选项是空的：%2有四个选项")
                             .arg(QLatin1String(optionNames[i]), kindWords(kind));
         }
@@ -176,6 +181,12 @@ QStringList rowProblems(const QuestionText &row, int position)
         problems << QStringLiteral(
             "answer: “%1”不是 A、B、C 或 D（大小写都可以），这道单选题永远答不对")
                         .arg(row.answer);
+    }
+    if (choice && !answer.isEmpty() && answer.at(0).unicode() - 'A' >= optionCount) {
+        problems << QStringLiteral("answer: “%1”指向空着的 option%2：这道单选题只有 %3 个选项，"
+                                   "永远答不对")
+                        .arg(row.answer, answer)
+                        .arg(optionCount);
     }
     if (trueFalse && answer.isEmpty()) {
         problems << QStringLiteral("answer: “%1”不是 对、错、正确、错误、√、×、T 或 F，"
@@ -211,6 +222,30 @@ QStringList rowProblems(const QuestionText &row, int position)
     checkText("explanation", row.explanation, problems);
     checkText("source", row.source, problems);
     return problems;
+}
+
+bool takeChoiceAsTrueFalse(QuestionText &row)
+{
+    if (canonicalKind(row.kind) != QLatin1String(kKindChoice) || !row.options[2].isEmpty()
+        || !row.options[3].isEmpty())
+        return false;
+    static const QStringList right
+        = { QStringLiteral("正确"), QStringLiteral("对"), QStringLiteral("√") };
+    static const QStringList wrong
+        = { QStringLiteral("错误"), QStringLiteral("错"), QStringLiteral("×") };
+    const QString a = row.options[0].trimmed(), b = row.options[1].trimmed();
+    const bool rightFirst = right.contains(a) && wrong.indexOf(b) == right.indexOf(a);
+    const bool wrongFirst = wrong.contains(a) && right.indexOf(b) == wrong.indexOf(a);
+    if (!rightFirst && !wrongFirst)
+        return false;
+    const QString letter = canonicalAnswer(QLatin1String(kKindChoice), row.answer);
+    if (letter == QLatin1String("A"))
+        row.answer = a;
+    else if (letter == QLatin1String("B"))
+        row.answer = b;
+    row.kind = QLatin1String(kKindTrueFalse);
+    row.options = {};
+    return true;
 }
 
 BankQuestion bankQuestion(const QuestionText &row, int position)

@@ -41,6 +41,14 @@ qsizetype labelTextLength(const QString &question, const std::array<QString, 4> 
 // question and its options hold at most kQuestionTextShown characters.
 QStringList rowProblems(const QuestionText &row, int position);
 
+// A choice question written as a true/false one, as many public banks write
+// them: options A and B are 正确 and 错误 (or 对 and 错, √ and ×, either way
+// round) and C and D are empty. Such a row becomes the true/false question it
+// is: kind truefalse, no options, and an answer letter A or B replaced by the
+// word of its option (any other answer is left for rowProblems() to name).
+// False, and the row untouched, for any other row.
+bool takeChoiceAsTrueFalse(QuestionText &row);
+
 // The question a sound row stores (rowProblems() empty): its kind and answer
 // in the bank's one form.
 BankQuestion bankQuestion(const QuestionText &row, int position);

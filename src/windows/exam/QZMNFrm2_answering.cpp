@@ -54,7 +54,7 @@ void TFrmQZMN2::ShowExamQuestion(const QString &number, const QString &id)
     answerButtons().show(q.isChoice() ? AnswerButtons::Kind::Choice
             : q.isMultiple()          ? AnswerButtons::Kind::Multiple
                                       : AnswerButtons::Kind::TrueFalse,
-        QString());
+        QString(), q.optionCount());
 
     lblQuestion->setText(examQuestionText(number, q));
     lblAnswer->setText(q.answer);

@@ -37,7 +37,7 @@ void TFrmMain::ShowQuestion(const QString &number, const QString &id)
     answerButtons().show(q.isChoice() ? AnswerButtons::Kind::Choice
             : q.isMultiple()          ? AnswerButtons::Kind::Multiple
                                       : AnswerButtons::Kind::TrueFalse,
-        q.userAnswer);
+        q.userAnswer, q.optionCount());
 
     lblQuestion->setText(practiceQuestionText(number, q));
     lblAnswer->setText(q.answer);

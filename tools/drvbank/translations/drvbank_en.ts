@@ -518,7 +518,7 @@ A bank to start from: drvbank template DIR
     </message>
     <message>
         <source>用法：drvbank import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]
-                     [--replace-records]
+                     [--replace-records] [--rejects 退回.csv]
 
 用开放的文字格式建一个新题库：UTF-8（带不带字节顺序标记都行），或者文件不是 UTF-8
 时按 GBK（GB18030），电子表格程序存的 CSV 就是这样；题库里是代码页 936；一行一道题。
@@ -533,11 +533,14 @@ ABD、A,B,D 或 A、B、D；没有内容的行跳过。可选的 explanation（�
 （name,value 行）里的规则和说明成为题库的 tb_info 表。新题库完整时才替换题库文件，
 训练程序正在使用它时从不替换；题库里有学员的学习记录（作答、考试、错题本）时，只有
 加上 --replace-records 才替换：新题库里没有这些记录。
+用 --rejects 退回.csv 时（只用于 CSV），能用的行照样导入，用不了的每一行写进
+退回.csv：列、第一行和编码照旧，序号空着，最后加一列“问题 (problems)”写着原因；
+改好后可以再导入它（导入时不管这一列）。
 
 退出状态：成功为 0，输入被拒绝或读写不了时为 1，用法错误时为 2。
 </source>
         <translation>Usage: drvbank import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
-                     [--replace-records]
+                     [--replace-records] [--rejects REJECTS.csv]
 
 Builds a new bank from the open text format: UTF-8 (with or without a byte order
 mark) or, when the file is not UTF-8, GBK (GB18030), as spreadsheet programs
@@ -555,6 +558,11 @@ bank gets the rules and facts of INFO.csv (name,value lines) as its tb_info
 table. BANK is replaced only when the new bank is complete, never while a trainer
 works on it, and, when it holds a learner&apos;s record (answers, exams, the
 wrong-question book), only with --replace-records: the new bank has none.
+With --rejects REJECTS.csv (CSV only), the rows that can be used are imported
+all the same, and every row that cannot is written to REJECTS.csv: the same
+columns, header line and encoding, the id left empty, and a last column
+&quot;问题 (problems)&quot; with its reasons; once mended it can be imported again
+(the import reads past that column).
 
 Exit status: 0 on success, 1 when the input is refused or cannot be read or
 written, 2 on a usage error.
@@ -569,7 +577,7 @@ written, 2 on a usage error.
   check [题库]
       报告题库里会让训练程序出错的地方
   import 文件.csv|文件.json [--pictures 文件夹] -o 题库 [--info 规则.csv]
-         [--replace-records]
+         [--replace-records] [--rejects 退回.csv]
       用开放的文字格式（电子表格的 CSV）建题库
   export 题库 -o 文件.csv|文件.json [--pictures 文件夹] [--info 规则.csv]
          [--encoding utf-8|gbk]
@@ -591,7 +599,7 @@ Commands:
   check [BANK]
       report what would make the trainer misbehave on a bank
   import FILE.csv|FILE.json [--pictures DIR] -o BANK [--info INFO.csv]
-         [--replace-records]
+         [--replace-records] [--rejects REJECTS.csv]
       build a bank from the open text format (a spreadsheet&apos;s CSV)
   export BANK -o FILE.csv|FILE.json [--pictures DIR] [--info INFO.csv]
          [--encoding utf-8|gbk]
@@ -605,6 +613,30 @@ Commands:
 
 drvbank COMMAND --help describes a command.
 </translation>
+    </message>
+    <message>
+        <source>问题按种类（处数、最先的几行）：</source>
+        <translation>problems by kind (how many, the first lines):</translation>
+    </message>
+    <message>
+        <source>%1 处，第 %2 行%3：%4</source>
+        <translation>%1 times, lines %2%3: %4</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>, ...</translation>
+    </message>
+    <message>
+        <source>其中 %1 道选择题只有“正确”“错误”两个选项（或“对”“错”、“√”“×”），按判断题读入</source>
+        <translation>%1 choice questions with only the options 正确 and 错误 (or 对 and 错, √ and ×) were read as true/false questions</translation>
+    </message>
+    <message>
+        <source>--rejects 只用于 CSV：要导入的文件和它都以 .csv 结尾</source>
+        <translation>--rejects is for CSV only: the file to import and it both end in .csv</translation>
+    </message>
+    <message>
+        <source>%1 行没有导入，连同它们的问题写在这里：改好后可以再导入</source>
+        <translation>%1 rows were not imported; they are written here with their problems: mend them and import them again</translation>
     </message>
 </context>
 </TS>
